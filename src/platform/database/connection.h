@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/database/outcome.h"
+
+#include <functional>
+#include <memory>
+
+/// Where the database is and how to log in to it.
+struct DatabaseAddress {
+    QString server = "."; ///< "." for a SQLite file in the working folder, else a PostgreSQL "host" or "host:port"
+    QString database;
+    QString user;
+    QString password;
+
+    bool is_local() const { return server == "."; }
+};
+
+/// A connection to SQLite or PostgreSQL that answers one SQL text alike on both.
+///
+/// Values are bound to `:name` placeholders; a name may stand several times and surplus arguments are ignored.
+/// Reading opens no transaction. The first write opens one, which commit() or rollback() ends, and a failed
+/// statement leaves it usable.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Whether the database exists: done, no_row when it does not, failed when the server cannot be asked.
+    static Outcome find_database(const DatabaseAddress& address);
+
+    /// Connects to an existing database; never creates one.
+    Outcome open(const DatabaseAddress& address);
+    /// Disconnects; an open transaction is rolled back.
+    void close();
+    bool is_open() const;
+    const DatabaseAddress& address() const;
+
+    /// Runs a write inside the transaction. One that touches no row is done, with a count of 0.
+    Outcome execute(const QString& sql, const Arguments& arguments = {});
+    /// Runs one statement outside any transaction, so that it commits by itself.
+    Outcome execute_alone(const QString& sql, const Arguments& arguments = {});
+
+    /// Reads exactly one row: no_row when there is none, failed when there are several.
+    RowOutcome select_row(const QString& sql, const Arguments& arguments = {});
+    RowsOutcome select_rows(const QString& sql, const Arguments& arguments = {});
+    /// Hands each row to `take` until it answers false. `take` may itself use the connection.
+    Outcome select_each(const QString& sql, const Arguments& arguments, const std::function<bool(Row&&)>& take);
+    /// Runs any SELECT once and answers its rows with the names and types of its columns.
+    TableOutcome select_table(const QString& sql, const Arguments& arguments = {});
+
+    /// The server's clock, which advances inside a transaction too. In SQL it is `server_now()`.
+    RowOutcome now();
+    /// Opens the transaction and waits until no other one holds `key`; holds it until the transaction ends.
+    Outcome lock(const QString& key);
+
+    /// Ends the transaction; after a failure nothing of it is kept. Done when none is open.
+    Outcome commit();
+    void rollback();
+    bool in_transaction() const;
+
+    /// Asked before each statement, lock and commit ("COMMIT"). An answer makes that step fail with this text
+    /// without reaching the server, which is how failures are rehearsed.
+    std::function<std::optional<QString>(const QString& sql)> intercept;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
