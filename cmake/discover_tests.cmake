@@ -1,0 +1,21 @@
+# Read by CTest: asks a test program for its suites, and adds each as SERVER.FOLDER.Suite.
+function(add_suites folder program)
+    execute_process(COMMAND ${program} --gtest_list_tests
+        OUTPUT_VARIABLE listing RESULT_VARIABLE failed ERROR_QUIET TIMEOUT 60)
+    if(failed)
+        # A program that is not built or does not start must not pass by having no tests.
+        add_test(${folder}.starts ${program} --gtest_list_tests)
+        return()
+    endif()
+
+    string(REGEX MATCHALL "\n[A-Za-z0-9_/]+\\." suites "\n${listing}")
+    list(TRANSFORM suites REPLACE "[\n.]" "")
+    foreach(suite IN LISTS suites)
+        foreach(server sqlite postgresql)
+            set(name ${server}.${folder}.${suite})
+            add_test(${name} ${program} --gtest_filter=${suite}.* --gtest_brief=1)
+            set_tests_properties(${name} PROPERTIES
+                ENVIRONMENT VELMORA_TEST_SERVER=${server} LABELS ${server} TIMEOUT 300)
+        endforeach()
+    endforeach()
+endfunction()
