@@ -19,7 +19,17 @@ struct DatabaseAddress {
 ///
 /// Values are bound to `:name` placeholders; a name may stand several times and surplus arguments are ignored.
 /// Reading opens no transaction. The first write opens one, which commit() or rollback() ends, and a failed
-/// statement leaves it usable.
+/// statement leaves it usable. A bound text loses its trailing blanks, unless it is an Argument::untrimmed().
+///
+/// A number read from a column has that column's places; a computed one has no trailing zeros, and on SQLite is
+/// exact to 15 digits and 8 places. Two functions exist on both servers besides the standard ones:
+///  - `server_now()`: the server's clock, to the millisecond, the same for all rows of one statement;
+///  - `month_of(time)`: the year and month as a text, "2004-01".
+/// The servers' defaults differ in two things that a statement must therefore spell out where they matter:
+/// `nulls first` in an ordering, and the `escape` character of a `like`.
+///
+/// Nobody waits for another workstation longer than 15 seconds. Once the server is lost every step fails,
+/// the commit of an open transaction too, until open() is called again.
 class Connection {
 public:
     Connection();
@@ -39,7 +49,7 @@ public:
 
     /// Runs a write inside the transaction. One that touches no row is done, with a count of 0.
     Outcome execute(const QString& sql, const Arguments& arguments = {});
-    /// Runs one statement outside any transaction, so that it commits by itself.
+    /// Runs one statement outside any transaction, so that it commits by itself. Fails while one is open.
     Outcome execute_alone(const QString& sql, const Arguments& arguments = {});
 
     /// Reads exactly one row: no_row when there is none, failed when there are several.

@@ -9,7 +9,13 @@
 
 /// The file's lines without their endings; nothing when it cannot be read.
 std::optional<QStringList> read_lines(const QString& path);
-[[nodiscard]] bool write_lines(const QString& path, const QStringList& lines);
+
+/// Who may read a settings file. One that holds a password is for its owner only.
+enum class FileAccess { usual, owner_only };
+
+/// Fails, leaving the file as it was, also for a line that would not read back: one with a line break in it or
+/// with a character that GBK lacks.
+[[nodiscard]] bool write_lines(const QString& path, const QStringList& lines, FileAccess access = FileAccess::usual);
 
 /// The keys of one `[section]` of a settings file. Key names ignore case.
 class SettingsSection {

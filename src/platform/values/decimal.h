@@ -56,6 +56,8 @@ public:
     friend bool operator==(const Decimal& left, const Decimal& right) { return std::is_eq(left <=> right); }
 
 private:
+    struct Coefficient;
+
     // Two halves instead of one __int128, whose alignment would make every grid cell half as large again.
     std::uint64_t m_low = 0;
     std::int64_t m_high = 0;

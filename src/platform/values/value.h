@@ -53,6 +53,10 @@ using Row = std::vector<Value>;
 struct Argument {
     QString name;
     Value value;
+    bool keeps_blanks = false; ///< a statement drops the trailing blanks of a text unless this is set
+
+    /// A text that is stored and looked up with its trailing blanks.
+    static Argument untrimmed(QString name, Value value) { return {std::move(name), std::move(value), true}; }
 };
 using Arguments = std::vector<Argument>;
 

@@ -1,0 +1,235 @@
+#include "platform/database/connection.h"
+
+#include "platform/database/driver.h"
+#include "platform/database/installation.h"
+
+#include <QHash>
+
+namespace {
+
+Outcome about(Outcome outcome, const QString& sql)
+{
+    if (outcome.failed())
+        outcome.statement = sql;
+    return outcome;
+}
+
+std::function<bool(Row&&)> collect_into(std::vector<Row>& rows)
+{
+    return [&rows](Row&& row) {
+        rows.push_back(std::move(row));
+        return true;
+    };
+}
+
+} // namespace
+
+struct Connection::State {
+    enum class Scope { transaction, alone };
+
+    explicit State(const Connection& connection) : owner(connection) {}
+
+    const Connection& owner;
+    DatabaseAddress address;
+    std::shared_ptr<Driver> driver; ///< shared with a running read, whose `take` may close the connection
+    QHash<QString, std::shared_ptr<const Statement>> statements;
+    bool in_transaction = false; ///< as the caller sees it: until commit() or rollback(), whatever the server did
+
+    /// Fails when the step named `sql` must not reach the server.
+    Outcome admit(const QString& sql) const
+    {
+        if (owner.intercept) {
+            if (const auto refusal = owner.intercept(sql))
+                return Outcome::failure(*refusal);
+        }
+        if (!driver)
+            return Outcome::failure("the database is not connected");
+        if (!driver->is_connected())
+            return Outcome::failure("the connection to the database server is lost");
+        if (in_transaction && !driver->in_transaction())
+            return Outcome::failure("the database server has rolled the transaction back");
+        return {};
+    }
+
+    void rollback()
+    {
+        if (std::exchange(in_transaction, false))
+            driver->rollback();
+    }
+
+    /// A transaction whose very first step fails holds nothing to keep, so it is not left open.
+    template<class Step>
+    Outcome within_transaction(const Step& step)
+    {
+        if (in_transaction)
+            return step();
+        if (Outcome begun = driver->begin(); !begun)
+            return begun;
+        in_transaction = true;
+        Outcome outcome = step();
+        if (!outcome)
+            rollback();
+        return outcome;
+    }
+
+    Result<std::shared_ptr<const Statement>, Outcome> statement_for(const QString& sql)
+    {
+        if (auto known = statements.value(sql))
+            return known;
+        const auto parsed = Statement::parse(sql, driver->dialect());
+        if (!parsed)
+            return parsed.error();
+        if (statements.size() >= statement_cache_size)
+            statements.clear();
+        return *statements.insert(sql, std::make_shared<const Statement>(*parsed));
+    }
+
+    Outcome run(const QString& sql, const Arguments& arguments, const RowSink& sink, Scope scope = Scope::transaction)
+    {
+        if (Outcome admitted = admit(sql); !admitted)
+            return about(admitted, sql);
+        if (scope == Scope::alone && in_transaction)
+            return about(Outcome::failure("this statement cannot run inside a transaction"), sql);
+        const auto found = statement_for(sql);
+        if (!found)
+            return about(found.error(), sql);
+        const Statement& statement = **found;
+        const auto values = statement.values_from(arguments);
+        if (!values)
+            return about(values.error(), sql);
+
+        const auto step = [&, server = driver] { return server->run(statement, *values, sink); };
+        return about(statement.writes && scope == Scope::transaction ? within_transaction(step) : step(), sql);
+    }
+};
+
+Connection::Connection() : m_state(std::make_unique<State>(*this)) {}
+
+Connection::~Connection()
+{
+    close();
+}
+
+Outcome Connection::open(const DatabaseAddress& address)
+{
+    close();
+    m_state->address = address;
+    if (Outcome named = check_database_name(address.database); !named)
+        return named;
+    auto driver = address.is_local() ? make_sqlite_driver() : make_postgresql_driver();
+    Outcome opened = driver->open(address);
+    if (opened)
+        m_state->driver = std::move(driver);
+    return opened;
+}
+
+void Connection::close()
+{
+    rollback();
+    m_state->driver.reset();
+    m_state->statements.clear();
+}
+
+bool Connection::is_open() const
+{
+    return m_state->driver && m_state->driver->is_connected();
+}
+
+const DatabaseAddress& Connection::address() const
+{
+    return m_state->address;
+}
+
+Outcome Connection::execute(const QString& sql, const Arguments& arguments)
+{
+    return m_state->run(sql, arguments, {});
+}
+
+Outcome Connection::execute_alone(const QString& sql, const Arguments& arguments)
+{
+    return m_state->run(sql, arguments, {}, State::Scope::alone);
+}
+
+RowOutcome Connection::select_row(const QString& sql, const Arguments& arguments)
+{
+    Row found;
+    int count = 0;
+    Outcome outcome = select_each(sql, arguments, [&](Row&& row) {
+        found = std::move(row);
+        return ++count < 2;
+    });
+    if (outcome && count == 0)
+        outcome.status = Outcome::Status::no_row;
+    if (outcome && count > 1)
+        outcome = about(Outcome::failure("the query returned more than one row"), sql);
+    return {outcome, outcome ? std::move(found) : Row()};
+}
+
+RowsOutcome Connection::select_rows(const QString& sql, const Arguments& arguments)
+{
+    std::vector<Row> rows;
+    const Outcome outcome = select_each(sql, arguments, collect_into(rows));
+    return {outcome, outcome ? std::move(rows) : std::vector<Row>()};
+}
+
+Outcome Connection::select_each(const QString& sql, const Arguments& arguments, const std::function<bool(Row&&)>& take)
+{
+    return m_state->run(sql, arguments, {&take});
+}
+
+TableOutcome Connection::select_table(const QString& sql, const Arguments& arguments)
+{
+    std::vector<Row> rows;
+    std::vector<ResultColumn> columns;
+    const auto take = collect_into(rows);
+    const Outcome outcome = m_state->run(sql, arguments, {&take, &columns});
+    if (!outcome)
+        return {{outcome, {}}, {}};
+
+    // SQLite knows no type for a computed column: its first value tells.
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        Value::Kind& kind = columns[index].type.kind;
+        for (auto row = rows.begin(); kind == Value::Kind::null && row != rows.end(); ++row)
+            kind = (*row)[index].kind();
+        if (kind == Value::Kind::null)
+            kind = Value::Kind::text;
+    }
+    return {{outcome, std::move(rows)}, std::move(columns)};
+}
+
+RowOutcome Connection::now()
+{
+    return select_row(QStringLiteral("select server_now()"));
+}
+
+Outcome Connection::lock(const QString& key)
+{
+    const QString step = "LOCK " + key;
+    if (Outcome admitted = m_state->admit(step); !admitted)
+        return about(admitted, step);
+    return about(m_state->within_transaction([&] { return m_state->driver->lock(key); }), step);
+}
+
+Outcome Connection::commit()
+{
+    if (!m_state->in_transaction)
+        return {};
+    const QString step = QStringLiteral("COMMIT");
+    Outcome outcome = m_state->admit(step);
+    if (outcome)
+        outcome = m_state->driver->commit();
+    if (!outcome)
+        rollback();
+    m_state->in_transaction = false;
+    return about(outcome, step);
+}
+
+void Connection::rollback()
+{
+    m_state->rollback();
+}
+
+bool Connection::in_transaction() const
+{
+    return m_state->in_transaction;
+}

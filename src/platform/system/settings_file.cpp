@@ -1,0 +1,86 @@
+#include "platform/system/settings_file.h"
+
+#include "platform/values/gbk.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+std::optional<QByteArray> read_bytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+QStringList split_lines(QString text)
+{
+    QStringList lines = text.replace("\r\n", "\n").split(u'\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+/// The section's values by lower-case key; nothing when the text has no such section. A key's first value counts.
+std::optional<QMap<QString, QString>> find_section(const QString& text, const QString& section)
+{
+    std::optional<QMap<QString, QString>> values;
+    bool inside = false;
+    for (const QString& untrimmed : split_lines(text)) {
+        const QString line = untrimmed.trimmed();
+        if (line.startsWith(u'[')) {
+            inside = line.sliced(1).section(u']', 0, 0).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            if (inside && !values)
+                values.emplace();
+        } else if (inside && values && line.contains(u'=') && !line.startsWith(u';')) {
+            const QString key = line.section(u'=', 0, 0).trimmed().toLower();
+            if (!values->contains(key))
+                values->insert(key, line.section(u'=', 1).trimmed());
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+std::optional<QStringList> read_lines(const QString& path)
+{
+    const auto bytes = read_bytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return split_lines(from_gbk(*bytes));
+}
+
+bool write_lines(const QString& path, const QStringList& lines, FileAccess access)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + "\r\n";
+    const QByteArray bytes = to_gbk(text);
+    if (split_lines(from_gbk(bytes)) != lines)
+        return false;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (access == FileAccess::owner_only && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+SettingsSection::SettingsSection(const QString& path, const QString& section)
+{
+    const QByteArray bytes = read_bytes(path).value_or(QByteArray());
+    auto values = find_section(from_gbk(bytes), section);
+    if (!values)
+        values = find_section(QString::fromUtf8(bytes).remove(QChar::ByteOrderMark), section);
+    if (values)
+        m_values = *values;
+}
+
+QString SettingsSection::value(const QString& key, const QString& fallback) const
+{
+    return m_values.value(key.toLower(), fallback);
+}

@@ -1,0 +1,46 @@
+#include "support/test_database.h"
+
+#include "platform/database/installation.h"
+
+#include <QDir>
+#include <QUuid>
+
+#include <stdexcept>
+
+TestFolder::TestFolder() : m_previous(QDir::currentPath())
+{
+    if (!m_folder.isValid() || !QDir::setCurrent(m_folder.path()))
+        throw std::runtime_error("no working folder for the test: " + m_folder.errorString().toStdString());
+}
+
+TestFolder::~TestFolder()
+{
+    QDir::setCurrent(m_previous);
+}
+
+TestDatabase::TestDatabase() : m_address(unused_address())
+{
+    if (const Outcome created = create_database(m_address); !created)
+        throw std::runtime_error("no database for the test: " + created.error_text.toStdString());
+}
+
+TestDatabase::~TestDatabase()
+{
+    static_cast<void>(drop_database(m_address));
+}
+
+DatabaseAddress TestDatabase::unused_address()
+{
+    DatabaseAddress address;
+    address.database = "test_" + QUuid::createUuid().toString(QUuid::Id128);
+
+    const QString server = qEnvironmentVariable("VELMORA_TEST_SERVER", "sqlite");
+    if (server == u"postgresql") {
+        address.server = qEnvironmentVariable("PGHOST", "localhost") + ":" + qEnvironmentVariable("PGPORT", "5432");
+        address.user = qEnvironmentVariable("PGUSER");
+        address.password = qEnvironmentVariable("PGPASSWORD");
+    } else if (server != u"sqlite") {
+        throw std::runtime_error("VELMORA_TEST_SERVER must be sqlite or postgresql");
+    }
+    return address;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/database/connection.h"
+
+#include <QTemporaryDir>
+
+/// A fresh, empty working folder that is the current one for as long as this object lives.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    QString path() const { return m_folder.path(); }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_folder;
+};
+
+/// A fresh, empty database, dropped afterwards. The environment variable VELMORA_TEST_SERVER chooses the server:
+/// "sqlite", the default, or "postgresql", which is reached by PGHOST, PGPORT, PGUSER and PGPASSWORD.
+/// A SQLite file lies in the current folder, so a TestFolder comes first. Throws when it cannot be made.
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    /// An address on the chosen server at which there is no database yet.
+    static DatabaseAddress unused_address();
+
+    const DatabaseAddress& address() const { return m_address; }
+
+private:
+    DatabaseAddress m_address;
+};
