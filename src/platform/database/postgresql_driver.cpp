@@ -15,10 +15,12 @@ namespace {
 constexpr auto connect_options = "connect_timeout=5;keepalives=1;keepalives_idle=10;keepalives_interval=3;"
                                  "keepalives_count=3;tcp_user_timeout=20000;application_name=velmora";
 
-/// The server, for its part, frees the locks of a workstation that has vanished.
-constexpr auto connection_settings = "set lock_timeout = '%1s'; set client_min_messages = error; "
-                                     "set tcp_keepalives_idle = 10; set tcp_keepalives_interval = 3; "
-                                     "set tcp_keepalives_count = 3";
+/// The keepalives let the server, for its part, free the locks of a workstation that has vanished.
+QStringList connection_settings()
+{
+    return {QString("set lock_timeout = '%1s'").arg(lock_patience.count()), "set client_min_messages = error",
+            "set tcp_keepalives_idle = 10", "set tcp_keepalives_interval = 3", "set tcp_keepalives_count = 3"};
+}
 
 Outcome failure_of(const QSqlError& error)
 {
@@ -47,7 +49,8 @@ public:
 
     Outcome open(const DatabaseAddress& address) override
     {
-        static const QRegularExpression server_form(R"(^(?:\[(?<ipv6>[^\]]+)\]|(?<host>[^:]+))(?::(?<port>\d{1,5}))?$)");
+        static const QRegularExpression server_form(
+            R"(^(?:\[(?<ipv6>[^\]]+)\]|(?<host>[^:]+))(?::(?<port>\d{1,5}))?$)");
         const auto server = server_form.match(address.server.trimmed());
         if (!server.hasMatch())
             return Outcome::failure("the server must be given as HOST or HOST:PORT: " + address.server);
@@ -59,7 +62,7 @@ public:
         m_database.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!m_database.open(address.user, address.password))
             return failure_of(m_database.lastError());
-        return send(QString(connection_settings).arg(lock_patience.count()));
+        return send(connection_settings());
     }
 
     bool is_connected() const override { return m_database.isOpen(); }
@@ -82,7 +85,7 @@ public:
 
     Outcome begin() override
     {
-        Outcome outcome = send("begin; savepoint sound");
+        Outcome outcome = send({"begin", "savepoint sound"});
         m_in_transaction = !outcome.failed();
         return outcome;
     }
@@ -101,33 +104,35 @@ public:
     Outcome commit() override
     {
         m_in_transaction = false;
-        return send("commit");
+        return send({"commit"});
     }
 
     void rollback() override
     {
         m_in_transaction = false;
-        static_cast<void>(send("rollback"));
+        static_cast<void>(send({"rollback"}));
     }
 
     bool in_transaction() const override { return m_in_transaction; }
 
 private:
     /// Sends one or more commands in one round trip. The answer is the first one's; a failure is anyone's.
-    Outcome send(const QString& commands, const RowSink& sink = {})
+    Outcome send(const QStringList& commands, const RowSink& sink = {})
     {
         if (!is_connected())
             return Outcome::failure("the connection to the database server is lost");
         QSqlQuery query(m_database);
-        if (!query.exec(commands))
+        if (!query.exec(commands.join(u';')))
             return recover_from(query.lastError());
         Outcome outcome;
         outcome.rows_touched = std::max(query.numRowsAffected(), 0);
         if (sink.take || sink.columns)
             read_postgresql_result(query, sink);
-        while (query.nextResult()) {
+        for (qsizetype answered = 1; answered < commands.size(); ++answered) {
+            if (!query.nextResult())
+                return recover_from(query.lastError());
         }
-        return query.lastError().isValid() ? recover_from(query.lastError()) : outcome;
+        return outcome;
     }
 
     Outcome recover_from(const QSqlError& error)
@@ -143,8 +148,10 @@ private:
         const auto command = statement.takes_values ? call_of(statement, values) : statement.text_with({});
         if (!command)
             return command.error();
-        const bool moves_savepoint = statement.writes && m_in_transaction;
-        Outcome outcome = send(moves_savepoint ? *command + "; release sound; savepoint sound" : *command, sink);
+        QStringList commands{*command};
+        if (statement.writes && m_in_transaction)
+            commands << QStringLiteral("release sound") << QStringLiteral("savepoint sound");
+        Outcome outcome = send(commands, sink);
         if (!statement.writes)
             outcome.rows_touched = 0;
         return outcome;
@@ -185,7 +192,7 @@ private:
             QStringList types;
             for (const Value& value : values)
                 types << postgresql_type(value, typing);
-            Outcome outcome = send("prepare " + name + in_parentheses(types) + " as " + body);
+            Outcome outcome = send({"prepare " + name + in_parentheses(types) + " as " + body});
             if (outcome)
                 return outcome;
             if (!first_failure.failed())
@@ -199,7 +206,7 @@ private:
     bool forget_prepared()
     {
         m_prepared.clear();
-        return !send("deallocate all").failed();
+        return !send({"deallocate all"}).failed();
     }
 
     static QString in_parentheses(const QStringList& items)

@@ -30,7 +30,7 @@ std::vector<SqlTokens> statements_in(const SqlTokens& tokens)
     // The body of a trigger has semicolons of its own.
     const bool is_trigger = find_sql(tokens, {u"create", u"trigger"}) == 0 && !tokens.empty() &&
                             find_sql(tokens, {u";", u"end"}) + 2 == tokens.size();
-    return is_trigger ? std::vector{tokens} : split_sql(tokens, u";");
+    return is_trigger ? std::vector<SqlTokens>{tokens} : split_sql(tokens, u";");
 }
 
 void translate_functions(SqlTokens& tokens, const Dialect& dialect)

@@ -46,5 +46,6 @@ bool Password::verify(const QString& typed, const QString& stored)
     const QByteArray expected = stored.toUtf8();
     if (!expected.startsWith(crypto_pwhash_argon2id_STRPREFIX))
         return equal_in_constant_time(bytes, expected);
-    return crypto_pwhash_str_verify(expected.constData(), bytes.constData(), static_cast<std::size_t>(bytes.size())) == 0;
+    return crypto_pwhash_str_verify(expected.constData(), bytes.constData(), static_cast<std::size_t>(bytes.size())) ==
+           0;
 }

@@ -1,0 +1,64 @@
+#include "platform/database/database_fixture.h"
+
+#include <QFile>
+
+namespace {
+
+using Installation = DatabaseFixture;
+
+TEST_F(Installation, OnlyCreatingMakesADatabase)
+{
+    const DatabaseAddress address = TestDatabase::unused_address();
+    EXPECT_TRUE(m_desk.open(address).failed());
+    EXPECT_FALSE(m_desk.is_open());
+    EXPECT_EQ(Connection::find_database(address).status, Outcome::Status::no_row);
+
+    ASSERT_TRUE(is_done(create_database(address)));
+    EXPECT_TRUE(create_database(address).failed());
+    EXPECT_TRUE(is_done(Connection::find_database(address)));
+
+    EXPECT_TRUE(is_done(drop_database(address)));
+    EXPECT_EQ(Connection::find_database(address).status, Outcome::Status::no_row);
+}
+
+TEST_F(Installation, BadAddressesFailWithOneLineThatHoldsNoPassword)
+{
+    QFile garbage("garbage.sqlite3");
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly) && garbage.write(QByteArray(4096, 'x')) && garbage.flush());
+    const DatabaseAddress good = m_database.address();
+    std::vector<DatabaseAddress> addresses{
+        {".", "garbage"}, {"127.0.0.1:1", "venue", "desk", "s3cret"}, {"a:b", "venue"}};
+    if (!good.is_local())
+        addresses.push_back({good.server, good.database, good.user, "s3cret"});
+    for (const DatabaseAddress& address : addresses) {
+        const QString text = m_desk.open(address).error_text;
+        EXPECT_TRUE(!text.isEmpty() && !text.contains('\n') && !text.contains("s3cret")) << text.toStdString();
+        EXPECT_TRUE(address.is_local() || Connection::find_database(address).failed());
+    }
+
+    for (const QString name : {"", "a'b", "a\"b", "../a", "a\\b", "host=a", "a\n"})
+        EXPECT_TRUE(create_database({good.server, name, good.user, good.password}).failed()) << name.toStdString();
+    EXPECT_TRUE(is_valid_database_name("夜总会_2-b"));
+}
+
+TEST_F(Installation, ASchemaCanBeAppliedAgainAndIsUndoneWhole)
+{
+    const QString script = R"(
+        create table if not exists unit (code varchar(2) primary key, name varchar(9) not null default 'a;b''c');
+        create index if not exists unit_by_name on unit (name);
+        create view if not exists named as select name from unit;
+        insert into unit (code) select '01' where not exists (select 1 from unit); -- the first row
+    )";
+    EXPECT_TRUE(apply_schema(m_desk, script + "nonsense").failed());
+    m_desk.rollback();
+    EXPECT_TRUE(m_desk.select_rows("select * from unit").failed());
+
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(is_done(apply_schema(m_desk, script)));
+        ASSERT_TRUE(is_done(m_desk.commit()));
+    }
+    EXPECT_EQ(read(m_other, "select * from named"), "'a;b'c'");
+    EXPECT_EQ(m_desk.execute("insert into unit (code) values (null)").code, Outcome::null_refused);
+}
+
+} // namespace
