@@ -249,7 +249,7 @@ std::weak_ordering operator<=>(const Decimal& left, const Decimal& right)
     if (left.scale() == right.scale())
         return Coefficient::of(left) <=> Coefficient::of(right);
     if (left.scale() > right.scale())
-        return 0 <=> (right <=> left);
+        return -right <=> -left;
     if (const auto aligned = product(Coefficient::of(left), ten_to(right.scale() - left.scale())))
         return *aligned <=> Coefficient::of(right);
     return left.is_negative() ? std::weak_ordering::less : std::weak_ordering::greater;
