@@ -1,0 +1,14 @@
+-- The administrator, three cashiers, and their last shifts.
+
+insert into user_password (userid, username, password) values
+    ('system', 'system', :password),
+    ('wangfang', '王芳', :password),
+    ('liming', '李明', :password),
+    ('zhangli', '张丽', :password)
+on conflict do nothing;
+
+insert into work_log (start_time, end_time, name, app_name, computer_name) values
+    (:days_ago_4_at_1902, :days_ago_4_at_2351, 'system', '夜总会', 'desk-1'),
+    (:days_ago_3_at_1855, :days_ago_3_at_2349, 'zhangli', '夜总会', 'desk-2'),
+    (:days_ago_2_at_1910, :days_ago_2_at_2356, 'wangfang', '夜总会', 'desk-1'),
+    (:days_ago_1_at_1858, :days_ago_1_at_2352, 'liming', '夜总会', 'desk-1');

@@ -1,0 +1,154 @@
+#include "basic/installation/installation.h"
+
+#include "basic/installation/sample_bills.h"
+#include "platform/database/installation.h"
+#include "platform/database/sql_text.h"
+#include "platform/system/password.h"
+#include "platform/system/settings_file.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+/// The SQL files of a folder below database/, in name order, as one script.
+QString script_of(const QString& folder)
+{
+    QString script;
+    for (const QFileInfo& entry : QDir(":/database/" + folder).entryInfoList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile file(entry.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            script += QString::fromUtf8(file.readAll()) + "\n;\n";
+    }
+    return script;
+}
+
+/// Commits the work that ended in `outcome`, or rolls it back.
+Outcome conclude(Connection& connection, Outcome outcome)
+{
+    if (outcome)
+        return connection.commit();
+    connection.rollback();
+    return outcome;
+}
+
+Outcome add_tables_and_first_rows(Connection& connection, const QString& venue_name)
+{
+    Outcome outcome = apply_schema(connection, script_of("schema"));
+    if (outcome)
+        outcome =
+            connection.execute("insert into yname (yname) select '夜总会' where not exists (select 1 from yname)");
+    if (outcome)
+        outcome = connection.execute("insert into unit (code, name) values ('01', :name) on conflict do nothing",
+                                     {{"name", venue_name}});
+    return outcome;
+}
+
+Outcome refuse_business_rows(Connection& connection)
+{
+    for (const char* rows : {"basic_unit", "velmora_fy_dictionary", "night_group", "velmora_fyk", "velmora_fyk_bak",
+                             "velmora_jz", "velmora_jz_js", "velmora_op_js", "qovu_jz", "qovu_house", "qovu_in",
+                             "user_password where userid <> 'system'"}) {
+        const RowOutcome found = connection.select_row(QString("select 1 from %1 limit 1").arg(rows));
+        if (found.failed())
+            return found;
+        if (found)
+            return Outcome::failure("the database already holds business rows, so the sample was not loaded");
+    }
+    return {};
+}
+
+/// The values of the `:days_ago_N_at_HHMM` placeholders in `script`.
+Arguments times_named_in(const QString& script, QDate today)
+{
+    static const QRegularExpression form(R"(:(days_ago_(\d+)_at_(\d{4}))\b)");
+    Arguments times;
+    for (const QRegularExpressionMatch& match : form.globalMatch(script)) {
+        const DateTime time{today.addDays(-match.captured(2).toInt()), QTime::fromString(match.captured(3), "hhmm")};
+        times.push_back({match.captured(1), time});
+    }
+    return times;
+}
+
+Outcome add_sample_rows(Connection& connection, const QString& password_hash)
+{
+    if (Outcome locked = connection.lock("sample"); !locked)
+        return locked;
+    if (Outcome empty = refuse_business_rows(connection); !empty)
+        return empty;
+    const RowOutcome now = connection.now();
+    if (!now)
+        return now;
+
+    const QString script = script_of("sample");
+    Arguments arguments = times_named_in(script, now.value().time().date);
+    arguments.push_back({"password", password_hash});
+    for (const SqlTokens& statement : split_sql(tokenize_sql(script), u";")) {
+        if (Outcome outcome = connection.execute(join_sql(statement), arguments); !outcome)
+            return outcome;
+    }
+    return add_sample_bills(connection, now.value().time());
+}
+
+Outcome fill_database(const ConnectionSettings& settings, const QString& venue_name, bool with_sample)
+{
+    Connection connection;
+    Outcome outcome = connection.open(settings.address);
+    if (outcome)
+        outcome = install_schema(connection, venue_name);
+    if (outcome && with_sample)
+        outcome = load_sample(connection, settings.initial_operator_password);
+    return outcome;
+}
+
+Outcome unwritten(const QString& file)
+{
+    return Outcome::failure("cannot write " + QDir().absoluteFilePath(file));
+}
+
+} // namespace
+
+Outcome install_schema(Connection& connection, const QString& venue_name)
+{
+    return conclude(connection, add_tables_and_first_rows(connection, venue_name));
+}
+
+Outcome load_sample(Connection& connection, const QString& operator_password)
+{
+    return conclude(connection, add_sample_rows(connection, Password::hash(operator_password)));
+}
+
+Outcome write_missing_settings(const ConnectionSettings& settings)
+{
+    // Printer, paper length and paper width for invoices, the same for ledger pages, and which is the default.
+    const QStringList printers{"", "931", "2800", "", "2800", "2800", "2"};
+    const QString printer_file = "setprint.ini";
+    if (!QFile::exists(printer_file) && !write_lines(printer_file, printers))
+        return unwritten(printer_file);
+    if (!QFile::exists(ConnectionSettings::file_name) && !write_connection_settings(settings))
+        return unwritten(ConnectionSettings::file_name);
+    return {};
+}
+
+Outcome set_up_workstation(const ConnectionSettings& settings, const QString& venue_name, bool with_sample)
+{
+    Outcome found = Connection::find_database(settings.address);
+    if (found.failed())
+        return found;
+
+    bool is_ours = false;
+    if (!found) {
+        Outcome created = create_database(settings.address);
+        is_ours = bool(created);
+        // Another workstation may have created it in the meantime.
+        if (!created && !Connection::find_database(settings.address))
+            return created;
+    }
+
+    Outcome outcome = fill_database(settings, venue_name, with_sample);
+    if (outcome)
+        outcome = write_missing_settings(settings);
+    if (!outcome && is_ours)
+        static_cast<void>(drop_database(settings.address));
+    return outcome;
+}

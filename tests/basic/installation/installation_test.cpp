@@ -1,0 +1,100 @@
+#include "basic/installation/installation.h"
+
+#include "platform/system/password.h"
+#include "support/test_database.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Installation : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(connection.open(database.address()));
+        const Outcome installed = install_schema(connection, "某宾馆");
+        ASSERT_TRUE(installed) << qPrintable(installed.error_text);
+    }
+
+    Value answer(const QString& sql)
+    {
+        const RowOutcome found = connection.select_row(sql);
+        EXPECT_TRUE(found) << qPrintable(sql + ": " + found.error_text);
+        return found.value();
+    }
+
+    std::int64_t count(const QString& rows) { return answer("select count(*) from " + rows).integer(); }
+
+    TestFolder folder;
+    TestDatabase database;
+    Connection connection;
+};
+
+TEST_F(Installation, ASecondRunAddsMissingTablesAndChangesNoRow)
+{
+    ASSERT_TRUE(connection.execute("drop table hzk"));
+    ASSERT_TRUE(connection.execute("update yname set yname = '别名'"));
+    ASSERT_TRUE(connection.commit());
+
+    ASSERT_TRUE(install_schema(connection, "另一家"));
+
+    EXPECT_EQ(count("hzk"), 0);
+    EXPECT_EQ(answer("select yname from yname"), Value("别名"));
+    EXPECT_EQ(answer("select name from unit"), Value("某宾馆"));
+}
+
+TEST_F(Installation, AGrantShowsUnderTheModuleOfItsMenu)
+{
+    ASSERT_TRUE(connection.execute("insert into app (code, app_menu_name) values ('07', 'ours'), ('03', 'theirs')"));
+    for (const QString prefix : {"", "x_"}) {
+        ASSERT_TRUE(connection.execute("insert into " + prefix +
+                                       "single_app_menu (userid, menu_name, app_menu_name) values ('a', 'm', 'ours')"));
+        EXPECT_EQ(answer("select app_code from " + prefix + "set_menu where userid = 'a'"), Value("07"));
+    }
+}
+
+TEST_F(Installation, TheSampleKeepsTheBooksBalancedAndLetsTheAdministratorIn)
+{
+    const Outcome loaded = load_sample(connection, "开门");
+    ASSERT_TRUE(loaded) << qPrintable(loaded.error_text);
+
+    const QString checkouts = "(select in_iden, dj_iden, je, md_je from velmora_jz union all"
+                              " select in_iden, dj_iden, je, md_js_sum_je from velmora_jz_js) c";
+    const QString same_lines = " from velmora_fyk_bak b where b.in_iden = c.in_iden and b.dj_iden = c.dj_iden)";
+    const QString same_settlement = " from velmora_jz_js j where j.op_code = o.op_code and j.js_date = o.js_date)";
+    const QStringList violations{
+        "velmora_fyk where in_iden in (select in_iden from velmora_fyk_bak)",
+        checkouts + " where je <> (select sum(case when mian_flag = '1' then 0 else je end)" + same_lines,
+        checkouts + " where md_je <> (select sum(case when mian_flag = '1' then je else 0 end)" + same_lines,
+        checkouts + " where 1 <> (select count(*) from qovu_jz p where p.in_iden = c.in_iden and p.sum_je = c.je)",
+        "velmora_op_js o where sum_je <> (select coalesce(sum(je), 0)" + same_settlement,
+        "velmora_op_js o where md_op_js_sum_je <> (select sum(md_js_sum_je)" + same_settlement,
+        "velmora_op_js where op_code not in (select userid from user_password)",
+        "velmora_fy_dictionary where fy_unit not in (select unit_code from basic_unit)",
+        "work_log where end_time is null or end_time > server_now()",
+    };
+    for (const QString& rows : violations)
+        EXPECT_EQ(count(rows), 0) << qPrintable(rows);
+    EXPECT_EQ(count(checkouts), answer("select count(distinct in_iden) from velmora_fyk_bak").integer());
+    EXPECT_EQ(answer("select max_iden from night_group"), answer("select max(in_iden) from velmora_fyk"));
+    EXPECT_GT(count("velmora_op_js"), 100);
+    EXPECT_TRUE(Password::verify("开门", answer("select password from user_password where userid = 'system'").text()));
+}
+
+TEST_F(Installation, TheSampleIsLoadedWholeOrNotAtAllAndNeverOverBusinessRows)
+{
+    connection.intercept = [](const QString& sql) {
+        return sql.contains("insert into night_group") ? std::optional<QString>("disk full") : std::nullopt;
+    };
+    EXPECT_EQ(load_sample(connection).error_text, "disk full");
+    connection.intercept = {};
+    EXPECT_EQ(count("velmora_fy_dictionary"), 0);
+
+    ASSERT_TRUE(connection.execute("insert into velmora_fyk (in_iden, max_iden) values (9000, 1)"));
+    ASSERT_TRUE(connection.commit());
+    EXPECT_FALSE(load_sample(connection));
+    EXPECT_EQ(count("velmora_fyk"), 1);
+    EXPECT_EQ(count("user_password"), 0);
+}
+
+} // namespace
