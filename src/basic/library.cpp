@@ -1,0 +1,3 @@
+#include "basic/library.h"
+
+void register_basic() {}

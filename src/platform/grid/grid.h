@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/grid/row_set.h"
+#include "platform/ui/control.h"
+
+#include <QFrame>
+
+class CellEditor;
+class GridView;
+
+/// What lies under the pointer in a grid.
+struct Hit {
+    int row = 0;                      ///< 0 outside the detail rows
+    const Element* element = nullptr; ///< null on blank space
+    QPoint position;                  ///< within the element, where there is one
+    Qt::KeyboardModifiers modifiers;
+
+    QString name() const { return element ? element->name : QString(); }
+};
+
+/// A cell, and the text that is typed or chosen in it.
+struct Cell {
+    int row = 0;
+    QString column;
+    QString text;
+};
+
+/// The control that shows, edits and prints a RowSet.
+///
+/// Typed text reaches its row when the cell is left or on accept_text(), not because a button took the focus.
+class Grid : public ControlOf<QFrame>, public RowSet {
+public:
+    explicit Grid(const QString& layout_name = {});
+    ~Grid() override;
+
+    Event<Hit> clicked; ///< before the clicked row becomes current; the answer 1 keeps it from that
+    Event<Hit> doubleclicked;
+    Event<Hit> buttonclicked; ///< a button in a row makes its row current first
+    Event<Hit> pointermoved;
+    Event<Cell> editchanged; ///< after each typed change of the text
+    /// A new value is about to be stored. The answer 1 refuses it and keeps the cell; 2 drops it and lets go.
+    Event<Cell> itemchanged;
+    /// A text was refused. The answer 0 shows the grid's own message, 1 none; 3 drops the text and lets go.
+    Event<Cell> itemerror;
+    Event<Cell> itemfocuschanged;
+    Event<> enterpressed;  ///< the answer 1 keeps Enter from going to the next row
+    Event<int> printstart; ///< with the number of pages
+    Event<int> printend;   ///< with the number of pages printed
+    Event<> margindragged; ///< on a ruler of the preview
+
+    bool accept_text() override;
+
+    /// The column that takes the input; empty when there is none.
+    const QString& current_column() const { return m_current_column; }
+    /// False for a column that takes no input, and when the text being typed is refused.
+    bool set_current_column(const QString& column);
+    /// Goes where Tab or Shift+Tab goes: to the next cell that takes input, or out of the grid.
+    void tab(bool forward);
+
+    /// The text in the current cell's editor.
+    QString edit_text() const;
+    /// The caret's place in it, 1 before the first character; -1 where no text is being edited.
+    int caret() const;
+    /// Selects `length` characters from `start`, counted from 1.
+    void select_text(int start, int length);
+    void allow_input_method(bool allowed);
+
+    /// Makes the nearest existing row current and brings it into view; in the preview, its page.
+    void scroll_to_row(int row);
+    /// Scrolls on, or back for a negative count. The current row goes along.
+    void scroll_rows(int count);
+    void scroll_pages(int count);
+
+    /// On the present paper.
+    int page_count() const;
+    /// The page that the preview shows.
+    int current_page() const;
+    /// Prints on the default printer, without a dialog. A failure is shown, and answers false.
+    bool print();
+
+    /// Where an element is in the grid, for that row and once scrolled into view. Empty when it is not shown.
+    QRect reveal(int row, const QString& name);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void changed(Change change) override;
+    void keep_responsive() override;
+    void show_error(const Outcome& failure) override;
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    GridView& view() const;
+    void refresh();
+    bool takes_input(int row, const Element& element) const;
+    std::vector<const Element*> input_fields(int row) const;
+    const Element* current_field() const;
+    bool enter_cell(int row, const QString& column);
+    void settle_current_cell();
+    void place_editor();
+    bool store(const Cell& cell, const std::optional<Value>& value);
+    void choose(const Choice& choice);
+    bool move_by_key(const Key& key);
+    bool press_button_by_key(const QKeyEvent& event);
+    void press(const Hit& hit);
+    void release(const Hit& hit);
+
+    mutable std::unique_ptr<GridView> m_view;
+    std::unique_ptr<CellEditor> m_editor;
+    QString m_current_column;
+    Cell m_focused_cell;                     ///< the one that `itemfocuschanged` last named
+    const Record* m_edited_record = nullptr; ///< the row whose value the editor holds
+    QString m_pressed_button;
+    bool m_is_accepting = false;
+    bool m_allows_input_method = true;
+    mutable bool m_look_changed = true;
+};

@@ -1,0 +1,95 @@
+#include "platform/grid/layout.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+std::map<QString, std::function<Layout()>>& registry()
+{
+    static std::map<QString, std::function<Layout()>> layouts;
+    return layouts;
+}
+
+template<class Items>
+auto find_named(const Items& items, const QString& name)
+{
+    return std::ranges::find_if(items,
+                                [&](const auto& item) { return item.name.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+} // namespace
+
+int Layout::width() const
+{
+    int width = 0;
+    for (const Element& element : elements) {
+        if (element.visible)
+            width = std::max(width, element.area.right() + 1);
+    }
+    return width;
+}
+
+void Layout::add(Band band, const std::vector<Element>& added)
+{
+    for (Element element : added) {
+        element.band = band;
+        set_height(band, std::max(height(band), element.area.bottom() + 1));
+        elements.push_back(std::move(element));
+    }
+}
+
+void Layout::add_columns(const std::vector<ListColumn>& list)
+{
+    const int heading_top = height(Band::header);
+    int x = 0;
+    for (const ListColumn& column : list) {
+        Element content = column.content;
+        add(Band::detail, {content.at(x, 0, column.width)});
+        if (!column.heading.isEmpty()) {
+            const QString name = column.heading_name.isEmpty() ? content.name + "_t" : column.heading_name;
+            Element heading = text_element(name, column.heading).at(x, heading_top, column.width, 26);
+            heading.has_border = content.has_border;
+            heading.alignment = style == Style::ruled || content.has_border ? Qt::AlignHCenter : content.alignment;
+            add(Band::header, {heading});
+        }
+        x += column.width;
+    }
+}
+
+Element Layout::under(const QString& name, Element element, int y) const
+{
+    const Element* above = find(name);
+    return above ? element.at(above->area.x(), y, above->area.width()) : element;
+}
+
+const Element* Layout::find(const QString& name) const
+{
+    const auto found = find_named(elements, name);
+    return found == elements.end() || name.isEmpty() ? nullptr : &*found;
+}
+
+int Layout::column_index(const QString& name) const
+{
+    const auto found = find_named(columns, name);
+    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+}
+
+void register_layout(const QString& name, std::function<Layout()> make)
+{
+    registry()[name] = std::move(make);
+}
+
+std::optional<Layout> layout_named(const QString& name)
+{
+    const auto found = registry().find(name);
+    return found == registry().end() ? std::nullopt : std::optional(found->second());
+}
+
+QStringList layout_names()
+{
+    QStringList names;
+    for (const auto& [name, make] : registry())
+        names << name;
+    return names;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/grid/element.h"
+#include "platform/grid/print_settings.h"
+
+#include <array>
+#include <functional>
+
+/// One column of a layout's rows, in the order of its query.
+struct Column {
+    enum class Role { read, written, key };
+
+    QString name;
+    ColumnType type;
+    Role role = Role::read;
+    QString source; ///< "column" or "table.column" in the database, where that is not `name`
+    Value initial;  ///< of a new row
+};
+
+/// A column graph in three dimensions: categories across, series in depth.
+struct Graph {
+    QString title;
+    QString category_column;
+    QString category_label;
+    QString value_column;
+    QString value_label;
+    QString series_column;
+    QString series_label;
+};
+
+/// What a grid reads, how it writes it back, and how it looks on the screen and on paper.
+struct Layout {
+    enum class Style {
+        ruled,  ///< a table of the detail band's fields; summary and footer stand beneath it
+        banded, ///< a form or a report: every band as it is drawn
+        graph,
+    };
+
+    Style style = Style::ruled;
+    QString query;         ///< empty for a layout whose rows come from code, or that has none
+    QStringList arguments; ///< the query's placeholders, in the order that retrieve() takes them
+    std::vector<Column> columns;
+    QString update_table;
+    QString sort; ///< "code, name d"
+    Graph graph;
+    QColor background = Qt::white;
+    bool read_only = false;
+    int zoom = 100; ///< per cent, outside the preview
+    PrintSettings print;
+    std::vector<Element> elements;
+    std::array<int, 4> band_heights{};
+
+    int height(Band band) const { return band_heights.at(static_cast<std::size_t>(band)); }
+    void set_height(Band band, int height) { band_heights.at(static_cast<std::size_t>(band)) = height; }
+    /// The right edge of what is shown.
+    int width() const;
+
+    /// Puts elements into a band, which grows to hold them.
+    void add(Band band, const std::vector<Element>& added);
+
+    /// A column of a list: its heading, its width, and what the detail band shows in it.
+    struct ListColumn {
+        QString heading;
+        int width = 0;
+        Element content;
+        QString heading_name; ///< by default the content's name with "_t"
+    };
+    /// Lays columns out side by side, with their headings below whatever the header holds so far.
+    /// A column without a heading text gets no heading.
+    void add_columns(const std::vector<ListColumn>& list);
+    /// `element`, moved to `y` under the list column that shows `name`.
+    Element under(const QString& name, Element element, int y = 0) const;
+
+    /// Names ignore case. Null when there is no such element.
+    const Element* find(const QString& name) const;
+    /// Counted from 0; -1 when there is no such column.
+    int column_index(const QString& name) const;
+};
+
+/// Makes a layout available by name, to grids and to drop-downs.
+void register_layout(const QString& name, std::function<Layout()> make);
+std::optional<Layout> layout_named(const QString& name);
+QStringList layout_names();

@@ -1,0 +1,222 @@
+// How a RowSet reads its rows and writes them back.
+#include "platform/grid/row_set.h"
+
+#include "platform/database/connection.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace {
+
+/// Builds the one statement that writes a row. Only names from the layout become SQL text.
+class RowWriter {
+public:
+    RowWriter(const Layout& layout, const Record& record) : m_layout(layout), m_record(record) {}
+
+    Outcome insert(Connection& connection)
+    {
+        QStringList names;
+        QStringList values;
+        for (const std::size_t column : written([&](std::size_t index) { return !m_record.values[index].is_null(); })) {
+            names << name_of(column);
+            values << bind(m_record.values[column]);
+        }
+        return run(connection, "insert into " + m_layout.update_table + " (" + names.join(", ") + ") values (" +
+                                   values.join(", ") + ")");
+    }
+
+    Outcome update(Connection& connection)
+    {
+        QStringList settings;
+        for (const std::size_t column : written([&](std::size_t index) { return m_record.before->was_set[index]; }))
+            settings << name_of(column) + " = " + bind(m_record.values[column]);
+        return run(connection, "update " + m_layout.update_table + " set " + settings.join(", ") + where_key());
+    }
+
+    Outcome remove(Connection& connection)
+    {
+        return run(connection, "delete from " + m_layout.update_table + where_key());
+    }
+
+private:
+    QString name_of(std::size_t index) const
+    {
+        const Column& column = m_layout.columns[index];
+        return (column.source.isEmpty() ? column.name : column.source).section('.', -1);
+    }
+
+    QString bind(const Value& value)
+    {
+        m_arguments.push_back({QString("v%1").arg(m_arguments.size()), value});
+        return ':' + m_arguments.back().name;
+    }
+
+    /// The written columns that are `wanted`, or all of them when none is.
+    template<class Wanted>
+    std::vector<std::size_t> written(Wanted wanted) const
+    {
+        std::vector<std::size_t> columns;
+        for (std::size_t index = 0; index < m_layout.columns.size(); ++index) {
+            if (m_layout.columns[index].role != Column::Role::read)
+                columns.push_back(index);
+        }
+        if (std::ranges::any_of(columns, wanted))
+            std::erase_if(columns, std::not_fn(wanted));
+        return columns;
+    }
+
+    QString where_key()
+    {
+        QStringList conditions;
+        for (std::size_t index = 0; index < m_layout.columns.size(); ++index) {
+            const Value& original = m_record.original()[index];
+            if (m_layout.columns[index].role == Column::Role::key)
+                conditions << name_of(index) + (original.is_null() ? " is null" : " = " + bind(original));
+        }
+        return " where " + conditions.join(" and ");
+    }
+
+    Outcome run(Connection& connection, const QString& sql) const
+    {
+        Outcome outcome = connection.execute(sql, m_arguments);
+        if (outcome && outcome.rows_touched == 0) {
+            outcome = Outcome::failure("此行数据已被其他工作站修改或删除");
+            outcome.statement = sql;
+        }
+        return outcome;
+    }
+
+    const Layout& m_layout;
+    const Record& m_record;
+    Arguments m_arguments;
+};
+
+/// Sends every change, and answers the record at which it stopped with the failure.
+std::pair<Outcome, const Record*> send_changes(Connection& connection, const Layout& layout, const RowStore& store)
+{
+    for (const auto& record : store.deleted) {
+        if (Outcome outcome = RowWriter(layout, *record).remove(connection); !outcome)
+            return {outcome, record.get()};
+    }
+    for (const RowState state : {RowState::modified, RowState::new_modified}) {
+        for (const auto& record : store.records) {
+            if (record->state != state)
+                continue;
+            RowWriter writer(layout, *record);
+            if (Outcome outcome = record->is_new() ? writer.insert(connection) : writer.update(connection); !outcome)
+                return {outcome, record.get()};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+int RowSet::retrieve(const Row& arguments)
+{
+    if (m_layout.query.isEmpty() || !m_connection)
+        return -1;
+    Arguments bound;
+    for (const QString& name : m_layout.arguments)
+        bound.push_back({name, bound.size() < arguments.size() ? arguments[bound.size()] : Value()});
+
+    retrieve_children();
+    retrievestart();
+    reset();
+    QElapsedTimer since_pause;
+    since_pause.start();
+    const Outcome outcome = m_connection->select_each(m_layout.query, bound, [&](Row&& values) {
+        append(std::move(values));
+        if (!retrieverow.has_handlers())
+            return true;
+        if (since_pause.hasExpired(50)) {
+            keep_responsive();
+            since_pause.restart();
+        }
+        return retrieverow(row_count()) != 1;
+    });
+    if (!outcome)
+        reset();
+    finish_loading();
+    retrieveend(row_count());
+    if (!outcome)
+        report(outcome, 0);
+    return outcome ? row_count() : -1;
+}
+
+void RowSet::load(std::vector<Row> rows)
+{
+    retrieve_children();
+    reset();
+    for (Row& values : rows)
+        append(std::move(values));
+    finish_loading();
+}
+
+void RowSet::append(Row&& values)
+{
+    values.resize(m_layout.columns.size());
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const ColumnType& type = m_layout.columns[index].type;
+        if (type.kind != values[index].kind() || type.places >= 0)
+            values[index] = type.convert(std::move(values[index]));
+    }
+    m_store->shown.push_back(m_store->records.emplace_back(std::make_unique<Record>(Record{std::move(values)})).get());
+}
+
+void RowSet::finish_loading()
+{
+    m_was_loaded = true;
+    apply_sort();
+    apply_filter();
+    m_current_row = 0;
+    announce(Change::all_rows);
+    if (row_count() > 0)
+        move_current_row(1, true);
+}
+
+void RowSet::retrieve_children()
+{
+    for (const Element& element : m_layout.elements) {
+        RowSet* rows = element.edit.list_layout.isEmpty() ? nullptr : child(element.name);
+        if (rows && !rows->m_was_loaded && rows->m_layout.arguments.isEmpty())
+            rows->retrieve();
+    }
+}
+
+Outcome RowSet::write_changes()
+{
+    if (!m_connection || m_layout.update_table.isEmpty())
+        return Outcome::failure("此数据不能更新");
+    if (!accept_text()) {
+        m_connection->rollback();
+        return Outcome::failure("数据无效");
+    }
+    updatestart();
+    const auto [outcome, stopped_at] = send_changes(*m_connection, m_layout, *m_store);
+    if (outcome) {
+        updateend();
+        return outcome;
+    }
+    m_connection->rollback();
+    const auto shown = std::ranges::find(m_store->shown, stopped_at);
+    report(outcome, shown == m_store->shown.end() ? 0 : static_cast<int>(shown - m_store->shown.begin()) + 1);
+    return outcome;
+}
+
+Outcome RowSet::save()
+{
+    Outcome outcome = write_changes();
+    if (outcome)
+        outcome = m_connection->commit();
+    if (outcome)
+        clear_changes();
+    return outcome;
+}
+
+void RowSet::report(const Outcome& failure, int row)
+{
+    if (dberror(failure, row) != 1)
+        show_error(failure);
+}

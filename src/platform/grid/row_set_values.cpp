@@ -1,0 +1,265 @@
+// What a RowSet computes: expressions, filter, sort, search and the texts that are shown.
+#include "platform/grid/row_set.h"
+
+#include "platform/values/format.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <stdexcept>
+
+// A slot is a column's index or, beyond the columns, an element's.
+class RowSet::RowScope : public Scope {
+public:
+    RowScope(const RowSet& rows, const Record* record, int row, const PageSpan& page = {})
+        : m_rows(rows), m_record(record), m_row(row), m_page(page)
+    {
+    }
+    RowScope(const RowSet& rows, int row, const PageSpan& page = {})
+        : RowScope(rows, rows.has_row(row) ? &rows.record(row) : nullptr, row, page)
+    {
+    }
+
+    Value field(int slot) const override
+    {
+        const auto column_count = std::ssize(m_rows.m_layout.columns);
+        if (slot < column_count)
+            return m_record ? m_record->values[slot] : Value();
+
+        std::vector<int>& in_progress = m_rows.m_fields_in_progress;
+        if (std::ranges::count(in_progress, slot) > 0) // a field that names itself has no value
+            return {};
+        in_progress.push_back(slot);
+        const auto done = qScopeGuard([&] { in_progress.pop_back(); });
+        const Expression* expression = m_rows.compiled(m_rows.m_layout.elements.at(slot - column_count).expression);
+        return expression ? expression->evaluate(*this) : Value();
+    }
+
+    Value displayed(int slot) const override
+    {
+        const Layout& layout = m_rows.m_layout;
+        const Element* element = slot < std::ssize(layout.columns) ? layout.find(layout.columns[slot].name) : nullptr;
+        return element ? m_rows.display_text(*element, field(slot)) : field(slot);
+    }
+
+    int row() const override { return m_row; }
+    int current_row() const override { return m_rows.current_row(); }
+    bool is_row_new() const override { return m_record && m_record->is_new(); }
+    int page() const override { return m_page.number; }
+    int page_count() const override { return m_page.page_count; }
+
+    Value aggregate(std::int64_t id, bool of_page, const Fold& fold) const override
+    {
+        const PageSpan span = of_page ? m_page : PageSpan{};
+        const int last = std::min(span.last_row, m_rows.row_count());
+        const std::tuple key(id, span.first_row, last);
+        if (const auto known = m_rows.m_aggregates.find(key); known != m_rows.m_aggregates.end())
+            return known->second;
+        Value total;
+        for (int row = span.first_row; row <= last; ++row)
+            fold(total, RowScope(m_rows, row, m_page));
+        return m_rows.m_aggregates[key] = total;
+    }
+
+private:
+    const RowSet& m_rows;
+    const Record* m_record;
+    int m_row;
+    PageSpan m_page;
+};
+
+int RowSet::slot_of(const QString& name) const
+{
+    if (const int column = m_layout.column_index(name); column >= 0)
+        return column;
+    const Element* element = m_layout.find(name);
+    if (!element || element->kind != Element::Kind::computed)
+        return -1;
+    return static_cast<int>(std::ssize(m_layout.columns) + (element - m_layout.elements.data()));
+}
+
+Result<Expression, ExpressionError> RowSet::parse(const QString& text, const Arguments& arguments) const
+{
+    return Expression::parse(
+        text, [this](const QString& name) { return slot_of(name); }, arguments);
+}
+
+const Expression* RowSet::compiled(const QString& text) const
+{
+    const auto [entry, is_new] = m_expressions.try_emplace(text);
+    if (is_new) {
+        if (const auto parsed = parse(text))
+            entry->second = *parsed;
+        else
+            qWarning("%s: %s at %d of %s", qPrintable(m_layout_name), qPrintable(parsed.error().reason),
+                     parsed.error().position, qPrintable(text));
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+Value RowSet::value(int row, const QString& name) const
+{
+    if (!m_has_layout)
+        return {};
+    const int slot = slot_of(name);
+    return RowScope(*this, row).field(slot >= 0 ? slot : column_index(name));
+}
+
+Value RowSet::evaluate(const QString& expression, int row, const PageSpan& page) const
+{
+    const Expression* parsed = compiled(expression);
+    return parsed ? parsed->evaluate(RowScope(*this, row, page)) : Value();
+}
+
+Value RowSet::value_of(const Element& element, int row, const PageSpan& page) const
+{
+    if (!element.expression.isEmpty())
+        return evaluate(element.expression, row, page);
+    if (element.kind != Element::Kind::field)
+        return element.text;
+    const int column = m_layout.column_index(element.name);
+    return column >= 0 && has_row(row) ? record(row).values[column] : Value();
+}
+
+std::vector<Choice> RowSet::choices(const Element& element) const
+{
+    const auto child = m_children.find(element.name);
+    if (child == m_children.end())
+        return element.edit.choices;
+    const RowSet& rows = *child->second;
+    std::vector<Choice> choices;
+    for (int row = 1; row <= rows.row_count(); ++row)
+        choices.push_back({rows.text(row, element.edit.list_text), rows.value(row, element.edit.list_value)});
+    return choices;
+}
+
+QString RowSet::display_text(const Element& element, const Value& value) const
+{
+    const EditStyle& edit = element.edit;
+    if (edit.kind != EditStyle::Kind::drop_down || value.is_null())
+        return format_value(value, element.format.isEmpty() ? edit.mask : element.format);
+
+    const auto child = m_children.find(element.name);
+    if (child == m_children.end()) {
+        const auto found = std::ranges::find(edit.choices, value, &Choice::value);
+        return found == edit.choices.end() ? value.text() : found->text;
+    }
+    QHash<QString, QString>& texts = child->second->m_texts_by_value[element.name];
+    if (texts.isEmpty()) {
+        for (const Choice& choice : choices(element))
+            texts.insert(choice.value.text(), choice.text);
+    }
+    return texts.value(value.text(), value.text());
+}
+
+bool RowSet::set_filter(const QString& condition, const Arguments& arguments)
+{
+    std::optional<Expression> filter;
+    if (!condition.trimmed().isEmpty()) {
+        const auto parsed = parse(condition, arguments);
+        if (!parsed)
+            return false;
+        filter = *parsed;
+    }
+    accept_text();
+    m_filter = std::move(filter);
+    apply_filter();
+    const int row_before = std::exchange(m_current_row, 0);
+    announce(Change::all_rows);
+    move_current_row(m_current_row, m_current_row != row_before);
+    return m_has_layout;
+}
+
+void RowSet::apply_filter()
+{
+    std::vector<Record*> shown;
+    shown.reserve(m_store->records.size());
+    int row = 0;
+    for (const auto& record : m_store->records) {
+        if (!m_filter || m_filter->is_true(RowScope(*this, record.get(), ++row)))
+            shown.push_back(record.get());
+    }
+    m_store->shown = std::move(shown);
+}
+
+std::optional<std::vector<RowSet::SortKey>> RowSet::parse_sort(const QString& keys) const
+{
+    std::vector<SortKey> parsed;
+    for (const QString& key : keys.simplified().split(',', Qt::SkipEmptyParts)) {
+        const QStringList words = key.toLower().split(' ', Qt::SkipEmptyParts);
+        const QString direction = words.value(1, "a");
+        const int slot = slot_of(words.value(0));
+        if (slot < 0 || words.size() > 2 || !QStringList{"a", "asc", "d", "desc"}.contains(direction))
+            return std::nullopt;
+        parsed.push_back({slot, direction.startsWith('d')});
+    }
+    return parsed;
+}
+
+bool RowSet::set_sort(const QString& keys)
+{
+    auto parsed = parse_sort(keys);
+    if (!parsed || !m_has_layout)
+        return false;
+    accept_text();
+    m_sort = std::move(*parsed);
+    apply_sort();
+    announce(Change::all_rows);
+    return true;
+}
+
+void RowSet::apply_sort()
+{
+    if (m_sort.empty())
+        return;
+    auto& records = m_store->records;
+    const std::size_t key_count = m_sort.size();
+    std::vector<Value> keys;
+    keys.reserve(records.size() * key_count);
+    std::vector<std::size_t> order;
+    for (const auto& record : records) {
+        order.push_back(order.size());
+        const RowScope scope(*this, record.get(), static_cast<int>(order.size()));
+        for (const SortKey& key : m_sort)
+            keys.push_back(scope.field(key.slot));
+    }
+    std::ranges::stable_sort(order, [&](std::size_t left, std::size_t right) {
+        for (std::size_t key = 0; key < key_count; ++key) {
+            const auto comparison = keys[left * key_count + key] <=> keys[right * key_count + key];
+            if (std::is_neq(comparison))
+                return std::is_lt(comparison) != m_sort[key].descending;
+        }
+        return false;
+    });
+
+    // The shown rows are a subsequence of all rows, so one pass finds which they are.
+    std::vector<bool> is_shown(records.size());
+    auto next_shown = m_store->shown.begin();
+    for (std::size_t index = 0; index < records.size() && next_shown != m_store->shown.end(); ++index) {
+        is_shown[index] = records[index].get() == *next_shown;
+        next_shown += is_shown[index] ? 1 : 0;
+    }
+    std::vector<std::unique_ptr<Record>> sorted;
+    m_store->shown.clear();
+    for (const std::size_t index : order) {
+        if (is_shown[index])
+            m_store->shown.push_back(records[index].get());
+        sorted.push_back(std::move(records[index]));
+    }
+    records = std::move(sorted);
+}
+
+int RowSet::find_row(const QString& condition, const Arguments& arguments, int first, int last) const
+{
+    const auto parsed = parse(condition, arguments);
+    if (!parsed)
+        return -1;
+    const int lowest = std::max(std::min(first, last), 1);
+    const int highest = std::min(std::max(first, last), row_count());
+    for (int offset = 0; offset <= highest - lowest; ++offset) {
+        const int row = first <= last ? lowest + offset : highest - offset;
+        if (parsed->is_true(RowScope(*this, row)))
+            return row;
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QStringList>
+
+#include <optional>
+
+class QPrinter;
+
+// The workstation's default printer and each printer's paper, kept in "printers.ini" in the working folder and
+// seeded from the system's. Every print reads this one place.
+
+enum class Orientation { printer_default, portrait, landscape };
+
+/// A paper by the number that printer drivers know it by.
+struct Paper {
+    static constexpr int printer_default = 0;
+    static constexpr int a4 = 9;
+    static constexpr int user_defined = 256;
+
+    int number = printer_default;
+    QSize size; ///< of a user-defined paper, in tenths of a millimetre
+
+    static Paper of(const QPageSize& page_size);
+    /// A4 where the number is unknown or the size is empty.
+    QPageSize page_size() const;
+
+    friend bool operator==(const Paper&, const Paper&) = default;
+};
+
+struct PrinterSetup {
+    Paper paper{Paper::a4};
+    Orientation orientation = Orientation::portrait;
+};
+
+/// The printer that is always there. It writes numbered files into "prints" in the working folder.
+inline const QString pdf_printer = "PDF";
+
+/// The system's printers, then the PDF printer.
+QStringList printer_names();
+
+/// Nothing when the settings cannot be read.
+std::optional<QString> default_printer();
+/// False for an unknown printer, and when the choice cannot be stored.
+[[nodiscard]] bool set_default_printer(const QString& name);
+
+/// Nothing for an unknown printer, and when the settings cannot be read.
+std::optional<PrinterSetup> printer_setup(const QString& name);
+[[nodiscard]] bool store_printer_setup(const QString& name, const PrinterSetup& setup);
+
+/// Directs a job to the named printer; for the PDF printer, to its next file.
+[[nodiscard]] bool direct_to_printer(QPrinter& job, const QString& name);

@@ -1,0 +1,252 @@
+#include "platform/ui/application.h"
+
+#include "platform/ui/control.h"
+#include "platform/ui/look.h"
+#include "platform/ui/windows.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+
+#include <stdexcept>
+
+namespace {
+
+/// Thrown to leave the running handler when the program halts or restarts.
+struct LeaveHandler {};
+
+Application* current_application = nullptr;
+bool wait_pointer_shown = false;
+
+bool is_input(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool takes_input_while_busy(QObject& receiver)
+{
+    if (receiver.isWindowType()) // the event comes back for the widget that it is meant for
+        return true;
+    auto* widget = qobject_cast<QWidget*>(&receiver);
+    if (!widget)
+        return false;
+    const Window* window = window_of(widget); // none for a stock dialog
+    return !window || window->kind() == Window::Kind::popup;
+}
+
+/// Offers a key to the focused control and then to its window. True when the control has dealt with it.
+bool route_key(QWidget& receiver, const QKeyEvent& event)
+{
+    // An unused key climbs to the receiver's parents; only its first stop counts.
+    const QWidget* focused = receiver.window()->focusWidget();
+    if (&receiver != (focused ? focused : receiver.window()) || QApplication::activePopupWidget())
+        return false;
+    const Key key(event);
+    const QPointer<Window> window = window_of(&receiver);
+    const Control* control = control_of(&receiver);
+    if (event.type() == QEvent::KeyRelease)
+        return control && control->keyup(key) == 1;
+    const bool handled = control && control->keydown(key) == 1;
+    if (window && window->is_open())
+        window->key(key);
+    return handled || (window && !window->is_open());
+}
+
+} // namespace
+
+bool dispatch(const std::function<void()>& work)
+{
+    Application* running = current_application;
+    if (!running) { // a tool without windows has nobody to show an error to
+        work();
+        return true;
+    }
+    if (running->is_ending())
+        return false;
+    const bool had_wait_pointer = wait_pointer_shown;
+    bool completed = false;
+    ++running->m_running_handlers;
+    try {
+        work();
+        completed = true;
+    } catch (const LeaveHandler&) {
+        // tidy_up() does the rest once every handler has left.
+    } catch (const std::exception& error) {
+        running->report(error);
+    }
+    if (!had_wait_pointer)
+        Application::end_wait_pointer();
+    if (--running->m_running_handlers == 0 && running->m_untidy)
+        running->tidy_up_soon();
+    return completed;
+}
+
+Application& application()
+{
+    if (!current_application)
+        throw std::logic_error("windows need an Application");
+    return *current_application;
+}
+
+Application::Application() : m_previous(std::exchange(current_application, this))
+{
+    apply_look();
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
+    connect(&m_idle_timer, &QTimer::timeout, this, [this] { idle(); });
+}
+
+Application::~Application()
+{
+    m_state = State::ended;
+    discard_windows();
+    delete_closed_windows();
+    end_wait_pointer();
+    current_application = m_previous;
+}
+
+int Application::run()
+{
+    m_owns_loop = true;
+    QTimer::singleShot(0, this, [this] { start(); });
+    QApplication::exec();
+    return m_exit_code;
+}
+
+void Application::start()
+{
+    m_state = State::running;
+    open();
+    tidy_up_soon();
+}
+
+void Application::halt(int exit_code)
+{
+    m_exit_code = exit_code;
+    stop(State::halting);
+}
+
+void Application::restart()
+{
+    stop(State::restarting);
+}
+
+void Application::stop(State state)
+{
+    m_state = state;
+    m_untidy = true;
+    set_idle_time({});
+    discard_windows();
+    throw LeaveHandler{};
+}
+
+void Application::leave_if_ending() const
+{
+    if (is_ending())
+        throw LeaveHandler{};
+}
+
+void Application::report(const std::exception& error)
+{
+    if (m_reporting || !systemerror.has_handlers()) {
+        qWarning("unhandled error: %s", error.what());
+        return;
+    }
+    const QScopedValueRollback reporting(m_reporting, true);
+    SystemError details{.number = dynamic_cast<const std::logic_error*>(&error) ? 2 : 1, .text = error.what()};
+    if (QWidget* focused = QApplication::focusWidget()) {
+        details.object = focused->objectName();
+        if (const Window* window = window_of(focused))
+            details.window = window->class_name();
+    }
+    systemerror(details);
+}
+
+void Application::tidy_up_soon()
+{
+    m_untidy = true;
+    QTimer::singleShot(0, this, [this] { tidy_up(); });
+}
+
+// Closed windows die only when no handler runs, since any handler may still stand in one of them.
+void Application::tidy_up()
+{
+    if (m_running_handlers > 0 || !m_untidy)
+        return;
+    m_untidy = false;
+    delete_closed_windows();
+    if (m_state == State::restarting) {
+        m_state = State::running;
+        restarting();
+        start();
+    } else if (m_state == State::halting || (m_state == State::running && open_windows().empty())) {
+        m_state = State::made;
+        close();
+        m_state = State::ended;
+        if (m_owns_loop)
+            QApplication::exit(m_exit_code);
+    }
+}
+
+void Application::set_idle_time(std::chrono::seconds time)
+{
+    m_idle_time = std::max(time, std::chrono::seconds{0});
+    wind_idle_timer();
+}
+
+void Application::wind_idle_timer()
+{
+    constexpr std::chrono::seconds longest_timer{std::numeric_limits<int>::max() / 1000};
+    if (m_idle_time.count() > 0)
+        m_idle_timer.start(std::min(m_idle_time, longest_timer));
+    else
+        m_idle_timer.stop();
+}
+
+void Application::show_wait_pointer()
+{
+    if (!std::exchange(wait_pointer_shown, true))
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void Application::end_wait_pointer()
+{
+    if (std::exchange(wait_pointer_shown, false))
+        QApplication::restoreOverrideCursor();
+}
+
+void Application::post(QObject* owner, std::function<void()> work)
+{
+    QTimer::singleShot(0, owner, [work = std::move(work)] { dispatch(work); });
+}
+
+void Application::keep_responsive()
+{
+    const QScopedValueRollback busy(m_busy, true);
+    QApplication::processEvents();
+}
+
+bool Application::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (this != current_application)
+        return false;
+    if (is_input(*event)) {
+        wind_idle_timer();
+        if (m_busy && !takes_input_while_busy(*receiver))
+            return true;
+    }
+    const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return is_key && receiver->isWidgetType() &&
+           route_key(*static_cast<QWidget*>(receiver), *static_cast<QKeyEvent*>(event));
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "platform/ui/control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+// The plain controls. Positions in lists count from 1, and 0 is none.
+
+/// A button, check box or radio button. `clicked` comes after the state has changed, and not when code changes it.
+template<class Widget>
+class ButtonOf : public ControlOf<Widget> {
+public:
+    explicit ButtonOf(const QString& text = {}) : ControlOf<Widget>(text)
+    {
+        QObject::connect(this, &QAbstractButton::clicked, this, [this] { clicked(); });
+    }
+
+    Event<> clicked;
+};
+
+using Button = ButtonOf<QPushButton>;
+using CheckBox = ButtonOf<QCheckBox>;
+/// Radio buttons in the same group box exclude one another.
+using RadioButton = ButtonOf<QRadioButton>;
+using GroupBox = ControlOf<QGroupBox>;
+
+/// A static text, never read as markup.
+class Label : public ControlOf<QLabel> {
+public:
+    explicit Label(const QString& text = {});
+
+    Event<> clicked;
+};
+
+/// A horizontal rule.
+class Line : public ControlOf<QFrame> {
+public:
+    Line() { setFrameStyle(QFrame::HLine | QFrame::Sunken); }
+};
+
+class LineEdit : public ControlOf<QLineEdit> {
+public:
+    enum class Case { any, lower, upper };
+
+    LineEdit();
+
+    Event<> change;   ///< after every change of the text, also one made by code
+    Event<> modified; ///< a typed text is finished by Enter or by leaving
+
+    void force_case(Case letter_case);
+};
+
+class MultiLineEdit : public ControlOf<QPlainTextEdit> {
+public:
+    MultiLineEdit() { setTabChangesFocus(true); }
+};
+
+class DropDownList : public ControlOf<QComboBox> {
+public:
+    /// Starts without a selection.
+    explicit DropDownList(const QStringList& items = {});
+
+    Event<int> selectionchanged; ///< the operator chose this position
+    Event<> modified;            ///< a typed text is finished by Enter or by leaving
+
+    void allow_typing();
+    /// Adds an item where GBK order puts it.
+    void add_sorted(const QString& item);
+    int position() const { return currentIndex() + 1; }
+    void select(int position) { setCurrentIndex(position - 1); }
+};
+
+class ListBox : public ControlOf<QListWidget> {
+public:
+    ListBox();
+
+    Event<int> selectionchanged;
+    Event<int> doubleclicked;
+
+    /// Adds an item where GBK order puts it.
+    void add_sorted(const QString& item);
+    QStringList texts() const;
+    int position() const { return currentRow() + 1; }
+    void select(int position) { setCurrentRow(position - 1); }
+};
+
+class Tabs : public ControlOf<QTabWidget> {
+public:
+    Tabs();
+
+    Event<int> selectionchanged; ///< the page at this position came forward
+
+    /// Adds an empty page, to be filled with holding().
+    QWidget* add_page(const char* name, const QString& caption);
+};
+
+/// A picture (look.h) stretched over the control.
+class Picture : public ControlOf<QWidget> {
+public:
+    explicit Picture(QString name = {});
+
+    Event<> clicked;
+
+    const QString& picture() const { return m_name; }
+    void set_picture(const QString& name);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_name;
+};
+
+/// A picture that opens an address when it is clicked, if it has one.
+class LinkPicture : public Picture {
+public:
+    explicit LinkPicture(QString name = {}, const QString& address = {});
+};

@@ -1,0 +1,104 @@
+#include "platform/ui/dialogs.h"
+
+#include "platform/ui/application.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QStringList captions_of(MessageBox::Buttons buttons)
+{
+    switch (buttons) {
+    case MessageBox::Buttons::ok_cancel:
+        return {"确定", "取消"};
+    case MessageBox::Buttons::yes_no:
+        return {"是(&Y)", "否(&N)"};
+    case MessageBox::Buttons::yes_no_cancel:
+        return {"是(&Y)", "否(&N)", "取消"};
+    default:
+        return {"确定"};
+    }
+}
+
+/// Runs a stock dialog. It goes away with the window beneath it when the program halts or restarts meanwhile.
+bool run_dialog(QDialog& dialog)
+{
+    Application::end_wait_pointer();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &dialog, [&] {
+        if (application().is_ending())
+            dialog.done(QDialog::Rejected);
+    });
+    watch.start(200);
+    bool accepted = false;
+    dispatch([&] { accepted = dialog.exec() == QDialog::Accepted; });
+    application().leave_if_ending();
+    return accepted;
+}
+
+QWidget* dialog_parent()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
+} // namespace
+
+DialogAnswerer& dialog_answerer()
+{
+    static DialogAnswerer answerer;
+    return answerer;
+}
+
+int show_box(const MessageBox& box)
+{
+    application().leave_if_ending();
+    if (dialog_answerer().box)
+        return dialog_answerer().box(box);
+
+    constexpr std::array icons{QMessageBox::Information, QMessageBox::Question, QMessageBox::Warning,
+                               QMessageBox::Critical};
+    QMessageBox dialog(icons.at(static_cast<std::size_t>(box.icon)), box.title, box.text, {}, dialog_parent());
+    dialog.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (const QString& caption : captions_of(box.buttons)) {
+        QPushButton* button = dialog.addButton(caption, QMessageBox::ActionRole); // one role keeps their order
+        buttons << button;
+        if (buttons.size() == box.default_button)
+            dialog.setDefaultButton(button);
+    }
+    dialog.setEscapeButton(buttons.back());
+    run_dialog(dialog);
+    const qsizetype pressed = buttons.indexOf(dialog.clickedButton());
+    return static_cast<int>(pressed < 0 ? buttons.size() : pressed + 1);
+}
+
+void tell(const QString& title, const QString& text, MessageBox::Icon icon)
+{
+    show_box({title, text, icon});
+}
+
+bool ask(const QString& title, const QString& text, MessageBox::Icon icon)
+{
+    return show_box({title, text, icon, MessageBox::Buttons::yes_no}) == 1;
+}
+
+std::optional<QString> choose_path(const PathQuestion& question)
+{
+    if (dialog_answerer().path)
+        return dialog_answerer().path(question);
+
+    QFileDialog dialog(dialog_parent(), question.title, question.path, question.filter);
+    dialog.setDefaultSuffix(question.default_suffix);
+    if (question.kind == PathQuestion::Kind::file_to_save)
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    else
+        dialog.setFileMode(question.kind == PathQuestion::Kind::folder ? QFileDialog::Directory
+                                                                       : QFileDialog::ExistingFile);
+    if (!run_dialog(dialog) || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,162 @@
+#include "platform/ui/frame_window.h"
+
+#include "platform/ui/windows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+Window* sheet_in(const QMdiSubWindow* border)
+{
+    auto* sheet = border ? dynamic_cast<Window*>(border->widget()) : nullptr;
+    return sheet && sheet->is_open() ? sheet : nullptr;
+}
+
+bool is_backdrop(const QWidget& border)
+{
+    return border.windowFlags().testFlag(Qt::WindowStaysOnBottomHint);
+}
+
+void collect_buttons(const MenuItem& parent, std::vector<MenuItem*>& items)
+{
+    for (const auto& item : parent.items()) {
+        if (!item->design().button.picture.isEmpty() && item->design().button.visible)
+            items.push_back(item.get());
+        collect_buttons(*item, items);
+    }
+}
+
+} // namespace
+
+FrameWindow::FrameWindow() : m_menu_bar(new QMenuBar), m_toolbar(new QToolBar), m_client_area(new QMdiArea)
+{
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolbar->setIconSize({24, 24});
+    m_client_area->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menu_bar);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_client_area, 1);
+    connect(m_client_area, &QMdiArea::subWindowActivated, this, [](const QMdiSubWindow* border) {
+        if (const Window* sheet = sheet_in(border))
+            sheet->activated();
+    });
+}
+
+FrameWindow::~FrameWindow()
+{
+    m_client_area->viewport()->removeEventFilter(this);
+}
+
+void FrameWindow::set_menu(std::unique_ptr<MenuItem> menu)
+{
+    m_menu_bar->clear();
+    m_toolbar->clear();
+    m_drop_downs.clear();
+    m_menu = std::move(menu);
+    add_items(*m_menu_bar, *m_menu);
+    build_toolbar();
+}
+
+void FrameWindow::add_items(QWidget& holder, const MenuItem& parent)
+{
+    for (const auto& item : parent.items()) {
+        holder.addAction(&item->menu_action());
+        if (item->items().empty())
+            continue;
+        QMenu* drop_down = m_drop_downs.emplace_back(std::make_unique<QMenu>(this)).get();
+        item->menu_action().setMenu(drop_down);
+        add_items(*drop_down, *item);
+        if (item->design().lists_sheets)
+            connect(drop_down, &QMenu::aboutToShow, this, [=, this] { list_sheets(*drop_down); });
+    }
+}
+
+void FrameWindow::build_toolbar()
+{
+    std::vector<MenuItem*> items;
+    collect_buttons(*m_menu, items);
+    std::ranges::stable_sort(items, {}, [](const MenuItem* item) { return item->design().button.order; });
+    for (MenuItem* item : items) {
+        if (item->design().button.gap_before)
+            m_toolbar->addSeparator();
+        m_toolbar->addAction(&item->toolbar_action());
+    }
+}
+
+void FrameWindow::list_sheets(QMenu& drop_down)
+{
+    m_sheet_entries.clear();
+    const auto add_entry = [&](const QString& text) {
+        QAction* entry = m_sheet_entries.emplace_back(std::make_unique<QAction>(text)).get();
+        drop_down.addAction(entry);
+        return entry;
+    };
+    add_entry({})->setSeparator(true);
+    for (const QMdiSubWindow* border : m_client_area->subWindowList()) {
+        Window* sheet = sheet_in(border);
+        if (!sheet || is_backdrop(*border))
+            continue;
+        QAction* entry = add_entry(QString("&%1 %2").arg(m_sheet_entries.size()).arg(sheet->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(sheet == top_sheet());
+        connect(entry, &QAction::triggered, sheet, &Window::bring_to_front);
+    }
+}
+
+std::vector<Window*> FrameWindow::sheets() const
+{
+    std::vector<Window*> sheets;
+    for (const QMdiSubWindow* border : m_client_area->subWindowList(QMdiArea::StackingOrder)) {
+        if (Window* sheet = sheet_in(border))
+            sheets.insert(is_backdrop(*border) ? sheets.begin() : sheets.end(), sheet);
+    }
+    return sheets;
+}
+
+void FrameWindow::take_sheet(Window& sheet)
+{
+    const QSize designed = sheet.size();
+    const Qt::WindowFlags stacking = sheet.m_has_border ? Qt::WindowFlags() : Qt::WindowStaysOnBottomHint;
+    QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration() | stacking);
+    border->setAttribute(Qt::WA_DeleteOnClose, false);
+    border->hide();
+    sheet.m_sheet_border = border;
+    sheet.setAutoFillBackground(true);
+    if (sheet.m_has_border)
+        border->resize(
+            designed.grownBy(border->contentsMargins()).boundedTo(m_client_area->size().expandedTo(designed)));
+    else
+        border->setGeometry(m_client_area->viewport()->rect());
+}
+
+bool FrameWindow::close_inner_windows()
+{
+    const std::vector<Window*> open = sheets();
+    if (!std::all_of(open.rbegin(), open.rend(), [](Window* sheet) { return sheet->close(); }))
+        return false;
+    for (Window* window : open_windows()) {
+        if (window != this)
+            window->discard();
+    }
+    return true;
+}
+
+bool FrameWindow::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (QMdiSubWindow* border : m_client_area->subWindowList()) {
+            if (is_backdrop(*border))
+                border->setGeometry(m_client_area->viewport()->rect());
+        }
+    }
+    return Window::eventFilter(receiver, event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ui/menu.h"
+#include "platform/ui/window.h"
+
+class QMdiArea;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+
+/// The main window: a menu, a toolbar built from its items, and the client area in which sheets open.
+/// A sheet without a border is a backdrop: it fills the client area, behind all others and out of the window list.
+class FrameWindow : public Window {
+public:
+    FrameWindow();
+    ~FrameWindow() override;
+
+    /// Shows `menu` in place of the present one.
+    void set_menu(std::unique_ptr<MenuItem> menu);
+    MenuItem* menu() const { return m_menu.get(); }
+    /// The open sheets, from the back to the front.
+    std::vector<Window*> sheets() const;
+    QMdiArea& client_area() const { return *m_client_area; }
+
+protected:
+    bool close_inner_windows() override;
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    friend class WindowOpener;
+
+    void take_sheet(Window& sheet);
+    void add_items(QWidget& holder, const MenuItem& parent);
+    void build_toolbar();
+    void list_sheets(QMenu& drop_down);
+
+    QMenuBar* m_menu_bar;
+    QToolBar* m_toolbar;
+    QMdiArea* m_client_area;
+    std::unique_ptr<MenuItem> m_menu;
+    std::vector<std::unique_ptr<QMenu>> m_drop_downs;
+    std::vector<std::unique_ptr<QAction>> m_sheet_entries;
+};

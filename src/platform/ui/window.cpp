@@ -1,0 +1,189 @@
+#include "platform/ui/window.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/look.h"
+#include "platform/ui/windows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+#include <algorithm>
+
+bool Window::close()
+{
+    if (!is_open() || m_is_closing || application().is_busy())
+        return !is_open();
+    const QScopedValueRollback is_closing(m_is_closing, true);
+    if (closequery() == 1 || !close_inner_windows())
+        return false;
+    closing();
+    discard();
+    return true;
+}
+
+bool Window::close_with(const Message& result)
+{
+    window_message() = result;
+    return close();
+}
+
+void Window::discard()
+{
+    if (std::exchange(m_phase, Phase::closed) == Phase::closed)
+        return;
+    outer().hide();
+    if (m_modal_loop)
+        m_modal_loop->quit();
+    if (m_sheet_border) {
+        if (Window* next = top_sheet())
+            next->bring_to_front();
+    } else if (m_opener && m_opener->is_on_show() && m_kind != Kind::separate) {
+        m_opener->activateWindow();
+    }
+    application().tidy_up_soon();
+}
+
+QWidget& Window::outer()
+{
+    return m_sheet_border ? *m_sheet_border : *this;
+}
+
+void Window::move_to(QPoint position)
+{
+    m_was_placed = true;
+    outer().move(position);
+}
+
+void Window::center_on_screen()
+{
+    fit_controls();
+    const QRect area = m_sheet_border ? m_sheet_border->parentWidget()->rect() : screen()->availableGeometry();
+    const QSize free = (area.size() - outer().size()).expandedTo({0, 0});
+    move_to(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
+}
+
+void Window::bring_to_front()
+{
+    if (auto* border = qobject_cast<QMdiSubWindow*>(m_sheet_border)) {
+        if (border->isMinimized())
+            border->showNormal();
+        if (isEnabled())
+            border->mdiArea()->setActiveSubWindow(border);
+        return;
+    }
+    raise();
+    activateWindow();
+}
+
+void Window::set_size(int width, int height)
+{
+    resize(size_of_units(width, height));
+}
+
+Qt::WindowFlags Window::decoration() const
+{
+    if (!m_has_border)
+        return Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_has_close_box)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (m_kind == Kind::separate)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    if (m_kind == Kind::sheet)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+void Window::fit_controls()
+{
+    if (layout())
+        layout()->activate();
+    outer().resize(outer().size().expandedTo(outer().minimumSizeHint()));
+}
+
+void Window::appear()
+{
+    fit_controls();
+    if (!m_was_placed && !m_sheet_border)
+        center_on_screen();
+    const QPointer<QWidget> wanted = focusWidget();
+    outer().show();
+    show();
+    if (m_kind != Kind::popup)
+        bring_to_front();
+
+    // Showing moves the focus about; controls hear of it only from here on.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    m_phase = Phase::shown;
+    if (wanted && wanted != this)
+        wanted->setFocus();
+    else if (isEnabled() && !focusNextPrevChild(true))
+        setFocus();
+}
+
+void Window::wait_until_closed()
+{
+    Application::end_wait_pointer();
+    QEventLoop loop;
+    const QScopedValueRollback waiting(m_modal_loop, &loop);
+    if (is_open())
+        dispatch([&] { loop.exec(QEventLoop::DialogExec); });
+}
+
+bool Window::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        if (m_has_close_box || !m_sheet_border)
+            dispatch([this] { close(); });
+        return true;
+    }
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Resize && is_open())
+        resized(size());
+    if (event->type() == QEvent::WindowActivate && isWindow() && is_open())
+        activated();
+    return handled;
+}
+
+bool Window::focusNextPrevChild(bool forward)
+{
+    std::vector<QWidget*> stops = m_tab_order;
+    if (stops.empty()) {
+        for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+            if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy())
+                stops.push_back(next);
+        }
+    }
+    if (!forward)
+        std::ranges::reverse(stops);
+    const QWidget* focused = focusWidget();
+    auto from = std::ranges::find(stops, focused);
+    if (from == stops.end())
+        from = std::ranges::find_if(stops, [&](const QWidget* stop) { return stop->isAncestorOf(focused); });
+    if (from != stops.end())
+        std::ranges::rotate(stops, from + 1);
+    const auto next =
+        std::ranges::find_if(stops, [&](const QWidget* stop) { return stop->isVisibleTo(this) && stop->isEnabled(); });
+    if (next == stops.end())
+        return false;
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    (*next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+Window* window_of(QWidget* widget)
+{
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (auto* window = dynamic_cast<Window*>(widget))
+            return window;
+    }
+    return nullptr;
+}

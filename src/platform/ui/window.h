@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/ui/control.h"
+#include "platform/ui/message.h"
+
+#include <QPointer>
+
+class QEventLoop;
+
+/// A window of the program. It is opened by class name (windows.h), in three phases: its C++ constructor
+/// creates all controls and adds the handlers, then the controls' `constructor` events run, then `open`.
+class Window : public QWidget {
+public:
+    enum class Kind {
+        separate, ///< a window of its own
+        sheet,    ///< inside the frame; separate where there is no frame
+        modal,    ///< its opener waits until it closes
+        popup,    ///< floats over its opener, and takes input during long work
+    };
+
+    Event<> open;
+    Event<> closequery; ///< the answer 1 refuses the closing
+    Event<> closing;
+    Event<> activated;
+    Event<QSize> resized;
+    Event<Key> key; ///< every key pressed in one of its controls
+
+    Kind kind() const { return m_kind; }
+    QString class_name() const { return objectName(); }
+    /// The window that was active when this one opened, while that is still there.
+    Window* opener() const { return m_opener; }
+    bool is_open() const { return m_phase != Phase::closed; }
+    bool is_on_show() const { return m_phase == Phase::shown; }
+
+    /// Asks `closequery`, then raises `closing`. The object lives on until no handler runs any more.
+    bool close();
+    /// Closes and leaves `result` in the message object for the opener.
+    bool close_with(const Message& result);
+    /// Closes without asking or telling.
+    void discard();
+
+    /// What stands for the window on the screen: a sheet's border in the frame, otherwise the window itself.
+    QWidget& outer();
+    /// Moves the window on the screen, or a sheet in the frame.
+    void move_to(QPoint position);
+    void center_on_screen();
+    void bring_to_front();
+
+protected:
+    template<class T, class... Args>
+    T* add(const char* name, Args&&... args)
+    {
+        return Control::make<T>(this, name, std::forward<Args>(args)...);
+    }
+
+    void set_kind(Kind kind) { m_kind = kind; }
+    /// The designed size in layout units. The window grows beyond it where its controls need more.
+    void set_size(int width, int height);
+    void remove_close_box() { m_has_close_box = false; }
+    void remove_border() { m_has_border = false; }
+    /// Tab visits these controls in this order, and no others. Without it, all in the order of creation.
+    void set_tab_order(std::vector<QWidget*> controls) { m_tab_order = std::move(controls); }
+
+    /// For a window with windows inside it: closes them, and answers false when one refuses.
+    virtual bool close_inner_windows() { return true; }
+
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool forward) override;
+
+private:
+    enum class Phase { opening, shown, closed };
+    friend class WindowOpener;
+    friend class FrameWindow;
+
+    Qt::WindowFlags decoration() const;
+    void fit_controls();
+    void appear();
+    void wait_until_closed();
+
+    Kind m_kind = Kind::separate;
+    Phase m_phase = Phase::opening;
+    bool m_has_close_box = true;
+    bool m_has_border = true;
+    bool m_is_closing = false;
+    bool m_was_placed = false;
+    std::vector<QWidget*> m_tab_order;
+    QPointer<Window> m_opener;
+    QWidget* m_sheet_border = nullptr;
+    QEventLoop* m_modal_loop = nullptr;
+};
+
+/// The window that `widget` is or lies in, if any.
+Window* window_of(QWidget* widget);

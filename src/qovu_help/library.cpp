@@ -1,0 +1,3 @@
+#include "qovu_help/library.h"
+
+void register_qovu_help() {}

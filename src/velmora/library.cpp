@@ -1,0 +1,3 @@
+#include "velmora/library.h"
+
+void register_velmora() {}

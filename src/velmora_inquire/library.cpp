@@ -1,0 +1,3 @@
+#include "velmora_inquire/library.h"
+
+void register_velmora_inquire() {}

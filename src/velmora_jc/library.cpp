@@ -1,0 +1,3 @@
+#include "velmora_jc/library.h"
+
+void register_velmora_jc() {}

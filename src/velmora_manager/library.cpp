@@ -1,0 +1,3 @@
+#include "velmora_manager/library.h"
+
+void register_velmora_manager() {}
