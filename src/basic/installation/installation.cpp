@@ -23,15 +23,6 @@ QString script_of(const QString& folder)
     return script;
 }
 
-/// Commits the work that ended in `outcome`, or rolls it back.
-Outcome conclude(Connection& connection, Outcome outcome)
-{
-    if (outcome)
-        return connection.commit();
-    connection.rollback();
-    return outcome;
-}
-
 Outcome add_tables_and_first_rows(Connection& connection, const QString& venue_name)
 {
     Outcome outcome = apply_schema(connection, script_of("schema"));
@@ -110,12 +101,12 @@ Outcome unwritten(const QString& file)
 
 Outcome install_schema(Connection& connection, const QString& venue_name)
 {
-    return conclude(connection, add_tables_and_first_rows(connection, venue_name));
+    return connection.conclude(add_tables_and_first_rows(connection, venue_name));
 }
 
 Outcome load_sample(Connection& connection, const QString& operator_password)
 {
-    return conclude(connection, add_sample_rows(connection, Password::hash(operator_password)));
+    return connection.conclude(add_sample_rows(connection, Password::hash(operator_password)));
 }
 
 Outcome write_missing_settings(const ConnectionSettings& settings)

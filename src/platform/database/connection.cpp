@@ -229,6 +229,14 @@ void Connection::rollback()
     m_state->rollback();
 }
 
+Outcome Connection::conclude(Outcome outcome)
+{
+    if (outcome)
+        return commit();
+    rollback();
+    return outcome;
+}
+
 bool Connection::in_transaction() const
 {
     return m_state->in_transaction;

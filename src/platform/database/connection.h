@@ -68,6 +68,8 @@ public:
     /// Ends the transaction; after a failure nothing of it is kept. Done when none is open.
     Outcome commit();
     void rollback();
+    /// Commits the work that ended in `outcome` when that is done; otherwise rolls back and answers `outcome`.
+    Outcome conclude(Outcome outcome);
     bool in_transaction() const;
 
     /// Asked before each statement, lock and commit ("COMMIT"). An answer makes that step fail with this text
