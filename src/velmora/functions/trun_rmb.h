@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/values/decimal.h"
+
+/// An amount in Chinese capital figures, as a bill carries it: 1001.5 is "壹仟零壹元伍角整".
+/// Empty for one that rounds to 0.00, or that takes more than 15 characters in digits.
+QString trun_rmb(const Decimal& ad_number);
