@@ -60,8 +60,8 @@ void FrameWindow::set_menu(std::unique_ptr<MenuItem> menu)
 {
     m_menu_bar->clear();
     m_toolbar->clear();
-    m_drop_downs.clear();
-    m_menu = std::move(menu);
+    // The old menu lives on, since one of its items may be what is running.
+    m_former_menus.push_back(std::exchange(m_menu, std::move(menu)));
     add_items(*m_menu_bar, *m_menu);
     build_toolbar();
 }

@@ -38,6 +38,7 @@ private:
     QToolBar* m_toolbar;
     QMdiArea* m_client_area;
     std::unique_ptr<MenuItem> m_menu;
+    std::vector<std::unique_ptr<MenuItem>> m_former_menus;
     std::vector<std::unique_ptr<QMenu>> m_drop_downs;
     std::vector<std::unique_ptr<QAction>> m_sheet_entries;
 };

@@ -113,6 +113,8 @@ void Window::appear()
     if (!m_was_placed && !m_sheet_border)
         center_on_screen();
     const QPointer<QWidget> wanted = focusWidget();
+    if (m_opens_maximized)
+        outer().setWindowState(Qt::WindowMaximized);
     outer().show();
     show();
     if (m_kind != Kind::popup)

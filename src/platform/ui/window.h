@@ -56,6 +56,8 @@ protected:
     void set_kind(Kind kind) { m_kind = kind; }
     /// The designed size in layout units. The window grows beyond it where its controls need more.
     void set_size(int width, int height);
+    /// The designed size is then the one to which the window is restored.
+    void open_maximized() { m_opens_maximized = true; }
     void remove_close_box() { m_has_close_box = false; }
     void remove_border() { m_has_border = false; }
     /// Tab visits these controls in this order, and no others. Without it, all in the order of creation.
@@ -81,6 +83,7 @@ private:
     Phase m_phase = Phase::opening;
     bool m_has_close_box = true;
     bool m_has_border = true;
+    bool m_opens_maximized = false;
     bool m_is_closing = false;
     bool m_was_placed = false;
     std::vector<QWidget*> m_tab_order;
