@@ -48,6 +48,8 @@ void Control::construct_all(QWidget& parent)
 
 void Control::raise_for(QWidget& widget, const QEvent& event)
 {
+    if (event.isPointerEvent() && !widget.isEnabled())
+        return;
     switch (event.type()) {
     case QEvent::FocusIn:
         if (is_on_show(widget) && !std::exchange(m_has_focus, true))

@@ -56,6 +56,7 @@ void Tree::present(Node& node) const
     const TreeItem& item = node.item;
     const int picture = &node == currentItem() && item.selected_picture > 0 ? item.selected_picture : item.picture;
     node.setText(0, item.label);
+    node.setChildIndicatorPolicy(item.children ? Node::ShowIndicator : Node::DontShowIndicatorWhenChildless);
     node.setIcon(0, picture > 0 && picture <= std::ssize(m_pictures) ? m_pictures[picture - 1] : QIcon());
 }
 
@@ -105,7 +106,7 @@ void Tree::set_item(TreeHandle handle, const TreeItem& item)
 void Tree::set_picture(TreeHandle handle, int picture)
 {
     if (const Node* found = node(handle))
-        set_item(handle, {found->item.label, found->item.data, picture});
+        set_item(handle, {found->item.label, found->item.data, picture, 0, found->item.children});
 }
 
 int Tree::level(TreeHandle handle) const

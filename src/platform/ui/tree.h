@@ -15,6 +15,7 @@ struct TreeItem {
     Value data;
     int picture = 1;          ///< position among the tree's pictures
     int selected_picture = 0; ///< while the item is the current one; 0 for the same as `picture`
+    bool children = false;    ///< shows an expander even while nothing is under the item
 };
 
 class Tree : public ControlOf<QTreeWidget> {
