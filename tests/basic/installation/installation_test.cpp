@@ -1,6 +1,7 @@
 #include "basic/installation/installation.h"
 
 #include "platform/system/password.h"
+#include "support/books.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -58,24 +59,15 @@ TEST_F(Installation, TheSampleKeepsTheBooksBalancedAndLetsTheAdministratorIn)
     const Outcome loaded = load_sample(connection, "开门");
     ASSERT_TRUE(loaded) << qPrintable(loaded.error_text);
 
-    const QString checkouts = "(select in_iden, dj_iden, je, md_je from velmora_jz union all"
-                              " select in_iden, dj_iden, je, md_js_sum_je from velmora_jz_js) c";
-    const QString same_lines = " from velmora_fyk_bak b where b.in_iden = c.in_iden and b.dj_iden = c.dj_iden)";
-    const QString same_settlement = " from velmora_jz_js j where j.op_code = o.op_code and j.js_date = o.js_date)";
+    EXPECT_EQ(book_violations(connection).join("\n").toStdString(), "");
     const QStringList violations{
         "velmora_fyk where in_iden in (select in_iden from velmora_fyk_bak)",
-        checkouts + " where je <> (select sum(case when mian_flag = '1' then 0 else je end)" + same_lines,
-        checkouts + " where md_je <> (select sum(case when mian_flag = '1' then je else 0 end)" + same_lines,
-        checkouts + " where 1 <> (select count(*) from qovu_jz p where p.in_iden = c.in_iden and p.sum_je = c.je)",
-        "velmora_op_js o where sum_je <> (select coalesce(sum(je), 0)" + same_settlement,
-        "velmora_op_js o where md_op_js_sum_je <> (select sum(md_js_sum_je)" + same_settlement,
         "velmora_op_js where op_code not in (select userid from user_password)",
         "velmora_fy_dictionary where fy_unit not in (select unit_code from basic_unit)",
         "work_log where end_time is null or end_time > server_now()",
     };
     for (const QString& rows : violations)
         EXPECT_EQ(count(rows), 0) << qPrintable(rows);
-    EXPECT_EQ(count(checkouts), answer("select count(distinct in_iden) from velmora_fyk_bak").integer());
     EXPECT_EQ(answer("select max_iden from night_group"), answer("select max(in_iden) from velmora_fyk"));
     EXPECT_GT(count("velmora_op_js"), 100);
     EXPECT_TRUE(Password::verify("开门", answer("select password from user_password where userid = 'system'").text()));
