@@ -12,6 +12,8 @@ namespace {
 const QString settings_file = "printers.ini";
 const QString default_key = "default=";
 
+const QString pdf_folder = "prints";
+
 QString setup_key(const QString& name)
 {
     return "printer " + name + '=';
@@ -59,11 +61,35 @@ QString next_pdf_file(const QDir& folder)
     return folder.absoluteFilePath(QString("%1.pdf").arg(last + 1, 6, 10, QChar('0')));
 }
 
+PrinterFacts pdf_printer_facts()
+{
+    PrinterFacts facts{.driver = pdf_printer, .port = pdf_folder, .papers = {Paper::user_defined}};
+    for (int number = 1; number < Paper::user_defined; ++number) {
+        if (QPageSize::id(number) != QPageSize::Custom)
+            facts.papers << number;
+    }
+    return facts;
+}
+
+PrinterFacts::State state_of(const QPrinterInfo& info)
+{
+    switch (info.state()) {
+    case QPrinter::Idle:
+        return PrinterFacts::State::idle;
+    case QPrinter::Active:
+        return PrinterFacts::State::printing;
+    case QPrinter::Aborted:
+        return PrinterFacts::State::stopped;
+    default:
+        return PrinterFacts::State::faulty;
+    }
+}
+
 } // namespace
 
 Paper Paper::of(const QPageSize& page_size)
 {
-    if (page_size.windowsId() > 0)
+    if (page_size.windowsId() > 0 && page_size.windowsId() != user_defined)
         return {page_size.windowsId()};
     return {user_defined, (page_size.size(QPageSize::Millimeter) * 10).toSize()};
 }
@@ -81,6 +107,23 @@ QStringList printer_names()
     QStringList names = QPrinterInfo::availablePrinterNames();
     names.removeAll(pdf_printer);
     return names << pdf_printer;
+}
+
+std::optional<PrinterFacts> printer_facts(const QString& name)
+{
+    if (name == pdf_printer)
+        return pdf_printer_facts();
+    if (!is_known(name))
+        return std::nullopt;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    PrinterFacts facts{info.makeAndModel(), info.printerName(), state_of(info), info.isRemote()};
+    for (const QPageSize& size : info.supportedPageSizes()) {
+        if (const int number = Paper::of(size).number; number != Paper::user_defined)
+            facts.papers << number;
+    }
+    if (info.supportsCustomPageSizes())
+        facts.papers << Paper::user_defined;
+    return facts;
 }
 
 std::optional<QString> default_printer()
@@ -125,9 +168,9 @@ bool direct_to_printer(QPrinter& job, const QString& name)
         job.setPrinterName(name);
         return job.isValid() && job.outputFormat() == QPrinter::NativeFormat;
     }
-    if (!QDir().mkpath("prints"))
+    if (!QDir().mkpath(pdf_folder))
         return false;
     job.setOutputFormat(QPrinter::PdfFormat);
-    job.setOutputFileName(next_pdf_file(QDir("prints")));
+    job.setOutputFileName(next_pdf_file(QDir(pdf_folder)));
     return true;
 }

@@ -40,6 +40,20 @@ inline const QString pdf_printer = "PDF";
 /// The system's printers, then the PDF printer.
 QStringList printer_names();
 
+/// What the system tells of a printer.
+struct PrinterFacts {
+    enum class State { idle, printing, stopped, faulty };
+
+    QString driver;
+    QString port; ///< where its jobs go: the system's queue, or the PDF printer's folder
+    State state = State::idle;
+    bool is_remote = false;
+    QList<int> papers; ///< the numbers of those that it offers
+};
+
+/// Nothing for an unknown printer.
+std::optional<PrinterFacts> printer_facts(const QString& name);
+
 /// Nothing when the settings cannot be read.
 std::optional<QString> default_printer();
 /// False for an unknown printer, and when the choice cannot be stored.

@@ -23,7 +23,14 @@ QStringList captions_of(MessageBox::Buttons buttons)
     }
 }
 
-/// Runs a stock dialog. It goes away with the window beneath it when the program halts or restarts meanwhile.
+QWidget* dialog_parent()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
+} // namespace
+
 bool run_dialog(QDialog& dialog)
 {
     Application::end_wait_pointer();
@@ -38,14 +45,6 @@ bool run_dialog(QDialog& dialog)
     application().leave_if_ending();
     return accepted;
 }
-
-QWidget* dialog_parent()
-{
-    QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : nullptr;
-}
-
-} // namespace
 
 DialogAnswerer& dialog_answerer()
 {

@@ -5,6 +5,11 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
+
+/// Runs a stock dialog; true for OK. It goes away with the window beneath it when the program halts or restarts.
+bool run_dialog(QDialog& dialog);
+
 struct MessageBox {
     enum class Icon { information, question, warning, stop };
     enum class Buttons { ok, ok_cancel, yes_no, yes_no_cancel };

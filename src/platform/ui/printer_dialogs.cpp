@@ -1,0 +1,50 @@
+#include "platform/ui/printer_dialogs.h"
+
+#include "platform/ui/dialogs.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+/// A default printer that cannot be reached leaves the job as it is, so that another can be chosen.
+void start_on_default_printer(QPrinter& job)
+{
+    const QString name = default_printer().value_or(pdf_printer);
+    if (!direct_to_printer(job, name))
+        return;
+    const PrinterSetup setup = printer_setup(name).value_or(PrinterSetup{});
+    job.setPageSize(setup.paper.page_size());
+    job.setPageOrientation(setup.orientation == Orientation::landscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+    job.setPageMargins(job.pageLayout().margins(QPageLayout::Millimeter), QPageLayout::Millimeter);
+}
+
+PrinterChoice choice_in(const QPrinter& job)
+{
+    const QPageLayout page = job.pageLayout();
+    const bool is_landscape = page.orientation() == QPageLayout::Landscape;
+    return {job.outputFormat() == QPrinter::PdfFormat ? pdf_printer : job.printerName(),
+            {Paper::of(page.pageSize()), is_landscape ? Orientation::landscape : Orientation::portrait},
+            (page.margins(QPageLayout::Millimeter) * 100).toMargins()};
+}
+
+} // namespace
+
+std::optional<PrinterChoice> choose_printer(QWidget* owner)
+{
+    QPrinter job;
+    start_on_default_printer(job);
+    QPrintDialog dialog(&job, owner);
+    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize); // a file is the PDF printer
+    return run_dialog(dialog) ? std::optional(choice_in(job)) : std::nullopt;
+}
+
+std::optional<PrinterChoice> choose_page_setup(QWidget* owner)
+{
+    QPrinter job;
+    start_on_default_printer(job);
+    QPageSetupDialog dialog(&job, owner);
+    return run_dialog(dialog) ? std::optional(choice_in(job)) : std::nullopt;
+}
