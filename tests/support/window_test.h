@@ -21,6 +21,7 @@ protected:
     ~WindowTest() override;
 
     // Windows. Controls are named as in their window, and looked up in the window that has the focus first.
+    // A part of a composite control can be named "uo_1.cb_1".
 
     /// Opens a window that is not modal and waits until it has the focus.
     Window* open(const QString& name, const Message& parameter = {});

@@ -64,6 +64,14 @@ public:
     virtual int uf_save_sql(const QString& /*table*/, const QString& /*parameter*/) { return 1; }
 
 private:
+    /// Lets Left and Right leave a cell at its edges. True when the key does so.
+    bool left_and_right(Key pressed);
+    void select_range(int from, int to);
+    /// Tells the operator what is wrong, then puts the focus on the cell.
+    void complain(const QString& text, const QString& column, int row);
+    void focus_cell(const QString& column, int row);
+    bool check_unique(const std::vector<Labelled>& columns, int row, bool above_only, int* named_second);
+
     int before_row = 0; ///< the anchor of an extended selection
     QString sort_flag;  ///< the column of the last sort by heading
     bool arrow = false; ///< that sort was ascending

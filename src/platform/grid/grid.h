@@ -64,6 +64,7 @@ public:
     /// Selects `length` characters from `start`, counted from 1.
     void select_text(int start, int length);
     void allow_input_method(bool allowed);
+    bool allows_input_method() const { return m_allows_input_method; }
 
     /// Makes the nearest existing row current and brings it into view; in the preview, its page.
     void scroll_to_row(int row);
