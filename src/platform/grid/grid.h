@@ -4,6 +4,7 @@
 #include "platform/ui/control.h"
 
 #include <QFrame>
+#include <QTimer>
 
 class CellEditor;
 class GridView;
@@ -98,26 +99,32 @@ protected:
 private:
     GridView& view() const;
     void refresh();
+    void replace_view(std::unique_ptr<GridView> next);
+
     bool takes_input(int row, const Element& element) const;
     std::vector<const Element*> input_fields(int row) const;
     const Element* current_field() const;
-    bool enter_cell(int row, const QString& column);
+    bool enter_cell(int row, QString column);
     void settle_current_cell();
     void place_editor();
-    bool store(const Cell& cell, const std::optional<Value>& value);
+    void start_editing(const Element& field, const Value& stored);
+    bool store(const Cell& cell, const std::optional<Value>& typed);
     void choose(const Choice& choice);
+
     bool move_by_key(const Key& key);
     bool press_button_by_key(const QKeyEvent& event);
-    void press(const Hit& hit);
-    void release(const Hit& hit);
+    void use_mouse(const QMouseEvent& event, const Hit& hit, bool on_editor);
+    bool press(const Hit& hit);
 
-    mutable std::unique_ptr<GridView> m_view;
+    std::unique_ptr<GridView> m_view;
     std::unique_ptr<CellEditor> m_editor;
+    QTimer m_refresh_timer;
     QString m_current_column;
     Cell m_focused_cell;                     ///< the one that `itemfocuschanged` last named
-    const Record* m_edited_record = nullptr; ///< the row whose value the editor holds
-    QString m_pressed_button;
+    const Record* m_edited_record = nullptr; ///< with the column, the cell whose value the editor holds
+    QString m_edited_column;
+    const Element* m_pressed_button = nullptr;
     bool m_is_accepting = false;
     bool m_allows_input_method = true;
-    mutable bool m_look_changed = true;
+    bool m_look_changed = true;
 };

@@ -51,6 +51,9 @@ void Layout::add_columns(const std::vector<ListColumn>& list)
             Element heading = text_element(name, column.heading).at(x, heading_top, column.width, 26);
             heading.has_border = content.has_border;
             heading.alignment = style == Style::ruled || content.has_border ? Qt::AlignHCenter : content.alignment;
+            const int index = column_index(content.name);
+            if (!heading.alignment && (index < 0 || columns[index].type.kind == Value::Kind::number))
+                heading.alignment = Qt::AlignRight;
             add(Band::header, {heading});
         }
         x += column.width;

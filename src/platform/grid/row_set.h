@@ -156,6 +156,8 @@ protected:
     virtual void show_error(const Outcome& /*failure*/) {}
 
     int column_index(const QString& column) const;
+    /// Names a row wherever it moves.
+    const Record* record_at(int row) const { return has_row(row) ? &record(row) : nullptr; }
 
 private:
     class RowScope;

@@ -1,0 +1,128 @@
+// Forms, reports and graphs on the screen: the header stays at the top, the footer at the bottom, and the detail
+// rows and the summary scroll between them.
+#include "platform/grid/scrolled_view.h"
+
+#include "platform/report/graph.h"
+
+#include <QPainter>
+
+namespace {
+
+class BandView : public ScrolledView {
+public:
+    using ScrolledView::ScrolledView;
+
+    Kind kind() const override { return Kind::bands; }
+
+    Hit hit_at(QPoint point) const override
+    {
+        if (!body_area().contains(point))
+            return hit_among(fixed_bands(), point);
+        Hit hit = hit_among(body(), point);
+        if (const int row = row_at(point.y()); grid().has_row(row))
+            hit.row = row;
+        return hit;
+    }
+
+    QRect area_of(int row, const Element& element) const override
+    {
+        const bool scrolls = element.band == Band::detail || element.band == Band::summary;
+        return scrolls ? area_among(body(), row, element) & body_area() : area_among(fixed_bands(), row, element);
+    }
+
+    void bring_into_view(int row, const Element* element) override
+    {
+        const int top = (row - 1) * height_of(Band::detail);
+        const int lowest = top + height_of(Band::detail) - body_area().height();
+        verticalScrollBar()->setValue(std::clamp(scrolled_by().y(), std::min(lowest, top), top));
+        if (element) {
+            const QRect area = place(0).map(element->area).translated(scrolled_by().x(), 0);
+            const int leftmost = std::min(area.right() - viewport()->width(), area.left());
+            horizontalScrollBar()->setValue(std::clamp(scrolled_by().x(), leftmost, area.left()));
+        }
+    }
+
+    int turn_pages(int count) override
+    {
+        const int rows = count * std::max(1, body_area().height() / std::max(1, height_of(Band::detail)));
+        verticalScrollBar()->setValue(scrolled_by().y() + rows * height_of(Band::detail));
+        return grid().current_row() + rows;
+    }
+
+protected:
+    QSize content_size() const override
+    {
+        const int rows = grid().row_count() * height_of(Band::detail);
+        return {place(0).map({0, 0, design().width(), 1}).width(),
+                height_of(Band::header) + rows + height_of(Band::summary) + height_of(Band::footer)};
+    }
+
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), design().background);
+        if (design().style == Layout::Style::graph)
+            return paint_graph(painter, viewport()->rect(), grid());
+        for (const Primitive& primitive : fixed_bands())
+            paint(painter, primitive);
+        painter.setClipRect(body_area());
+        for (const Primitive& primitive : body())
+            paint_on_screen(painter, grid(), primitive);
+    }
+
+private:
+    int height_of(Band band) const { return design().height(band) * design().zoom / 100; }
+    int row_at(int y) const
+    {
+        return (y - body_area().top() + scrolled_by().y()) / std::max(1, height_of(Band::detail)) + 1;
+    }
+
+    QRect body_area() const
+    {
+        return viewport()->rect().adjusted(0, height_of(Band::header), 0, -height_of(Band::footer));
+    }
+
+    /// At its own size, a layout that is a little too wide gives way before a scroll bar appears.
+    BandPlace place(int top) const
+    {
+        const double fit = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width();
+        const double narrowing = fit / std::max(1, design().width());
+        const bool gives_way = design().zoom == 100 && design().width() > viewport()->width() && narrowing >= 0.6;
+        return {{-scrolled_by().x(), top}, design().zoom / 100.0, gives_way ? narrowing : 1};
+    }
+
+    PageSpan rows_in_view() const
+    {
+        return {.first_row = row_at(body_area().top()),
+                .last_row = std::min(row_at(body_area().bottom()), grid().row_count())};
+    }
+
+    Primitives fixed_bands() const
+    {
+        const PageSpan rows = rows_in_view();
+        Primitives primitives;
+        compose_band(primitives, grid(), Band::header, std::min(rows.first_row, rows.last_row), place(0), rows);
+        compose_band(primitives, grid(), Band::footer, rows.last_row, place(body_area().bottom() + 1), rows);
+        return primitives;
+    }
+
+    Primitives body() const
+    {
+        const PageSpan rows = rows_in_view();
+        const auto place_of = [&](int row) {
+            return place(body_area().top() + (row - 1) * height_of(Band::detail) - scrolled_by().y());
+        };
+        Primitives primitives;
+        for (int row = rows.first_row; row <= rows.last_row; ++row)
+            compose_band(primitives, grid(), Band::detail, row, place_of(row), rows);
+        compose_band(primitives, grid(), Band::summary, grid().row_count(), place_of(grid().row_count() + 1), rows);
+        return primitives;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<GridView> make_band_view(Grid& grid)
+{
+    return std::make_unique<BandView>(grid);
+}

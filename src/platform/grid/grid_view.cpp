@@ -1,0 +1,34 @@
+#include "platform/grid/grid_view.h"
+
+#include <QPainter>
+
+void paint_on_screen(QPainter& painter, const Grid& grid, Primitive primitive)
+{
+    const Element& element = *primitive.element;
+    if (grid.is_selected(primitive.row)) {
+        primitive.background = grid.palette().color(QPalette::Active, QPalette::Highlight);
+        primitive.color = grid.palette().color(QPalette::Active, QPalette::HighlightedText);
+    }
+    paint(painter, primitive);
+    const bool is_current = primitive.row > 0 && primitive.row == grid.current_row() &&
+                            element.kind == Element::Kind::field && element.name == grid.current_column();
+    if (is_current && element.edit.focus_rectangle && grid.hasFocus()) {
+        painter.setPen(QPen(grid.palette().color(QPalette::Highlight), 2));
+        painter.drawRect(primitive.area.adjusted(1, 1, -1, -1));
+    }
+}
+
+Hit hit_among(const Primitives& primitives, QPoint point)
+{
+    const Primitive* found = primitive_at(primitives, point);
+    return found ? Hit{found->row, found->element, point - found->area.topLeft()} : Hit{};
+}
+
+QRect area_among(const Primitives& primitives, int row, const Element& element)
+{
+    for (const Primitive& primitive : primitives) {
+        if (primitive.element == &element && (primitive.row == row || element.band != Band::detail))
+            return primitive.area;
+    }
+    return {};
+}

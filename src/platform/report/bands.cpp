@@ -1,0 +1,182 @@
+#include "platform/report/bands.h"
+
+#include "platform/ui/look.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace {
+
+constexpr int padding = 4;
+const QColor border_color(110, 110, 110);
+
+/// Text that is too long is set smaller, and only cut when that does not help.
+void paint_text(QPainter& painter, const QRect& area, const QString& text, QFont font, Qt::Alignment alignment)
+{
+    const QFontMetricsF metrics(font);
+    if (area.height() >= 2 * metrics.height() &&
+        (text.contains('\n') || metrics.horizontalAdvance(text) > area.width())) {
+        painter.setFont(font);
+        return painter.drawText(area, static_cast<int>(alignment) | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    }
+    QString shown = text;
+    if (const double needed = metrics.horizontalAdvance(text); needed > area.width()) {
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * std::max(0.75, area.width() / needed))));
+        shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, area.width() + padding);
+    }
+    painter.setFont(font);
+    painter.drawText(area, static_cast<int>(alignment) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                     shown);
+}
+
+QRectF mark_in(const QRect& area, double zoom)
+{
+    QRectF mark(0, 0, 13 * zoom, 13 * zoom);
+    mark.moveCenter(QRectF(area).center());
+    return mark;
+}
+
+void paint_check_box(QPainter& painter, const Primitive& primitive)
+{
+    const QRectF mark = mark_in(primitive.area, primitive.zoom);
+    painter.setPen(border_color);
+    painter.setBrush(Qt::white);
+    painter.drawRect(mark.toRect());
+    if (primitive.value != primitive.element->edit.choices.at(0).value)
+        return;
+    const auto at = [&](double x, double y) { return mark.topLeft() + QPointF(x, y) * mark.width(); };
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(primitive.element->color, 2 * primitive.zoom));
+    painter.drawPolyline(QPolygonF({at(0.22, 0.55), at(0.45, 0.8), at(0.88, 0.25)}));
+}
+
+void paint_radio_buttons(QPainter& painter, const Primitive& primitive)
+{
+    const std::vector<Choice>& choices = primitive.element->edit.choices;
+    const int width = primitive.area.width() / std::max(1, static_cast<int>(choices.size()));
+    QRect part(primitive.area.topLeft(), QSize(width, primitive.area.height()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Choice& choice : choices) {
+        const int mark_width = qRound(22 * primitive.zoom);
+        const QRectF mark = mark_in({part.topLeft(), QSize(mark_width, part.height())}, primitive.zoom);
+        painter.setPen(border_color);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(mark);
+        painter.setBrush(Qt::black);
+        if (choice.value == primitive.value)
+            painter.drawEllipse(mark.center(), mark.width() / 4, mark.width() / 4);
+        painter.setPen(primitive.color);
+        paint_text(painter, part.adjusted(mark_width, 0, 0, 0), choice.text,
+                   font_of(*primitive.element, primitive.zoom), Qt::AlignLeft);
+        part.translate(width, 0);
+    }
+}
+
+void paint_button(QPainter& painter, const Primitive& primitive)
+{
+    QStyleOptionButton button;
+    button.rect = primitive.area;
+    button.text = primitive.text;
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    painter.setFont(font_of(*primitive.element, primitive.zoom));
+    QApplication::style()->drawControl(QStyle::CE_PushButton, &button, &painter);
+}
+
+void paint_content(QPainter& painter, const Primitive& primitive)
+{
+    const Element& element = *primitive.element;
+    if (element.kind == Element::Kind::line)
+        return painter.fillRect(primitive.area, primitive.color);
+    if (element.kind == Element::Kind::picture)
+        return paint_picture(painter, primitive.area, element.text);
+    if (element.kind == Element::Kind::button)
+        return paint_button(painter, primitive);
+    if (element.edit.kind == EditStyle::Kind::check_box)
+        return paint_check_box(painter, primitive);
+    if (element.edit.kind == EditStyle::Kind::radio_buttons)
+        return paint_radio_buttons(painter, primitive);
+    painter.setPen(primitive.color);
+    paint_text(painter, primitive.area.adjusted(padding, 0, -padding, 0), primitive.text,
+               font_of(element, primitive.zoom), alignment_of(element, primitive.value.kind()));
+}
+
+} // namespace
+
+QRect BandPlace::map(const QRect& designed) const
+{
+    const auto point = [&](int x, int y) { return origin + QPoint(qRound(x * zoom * widening), qRound(y * zoom)); };
+    const QPoint top_left = point(designed.x(), designed.y());
+    const QPoint extent = point(designed.right() + 1, designed.bottom() + 1) - top_left;
+    return {top_left, QSize(extent.x(), extent.y()).expandedTo({1, 1})};
+}
+
+std::optional<Primitive> primitive_of(const RowSet& rows, const Element& element, int row, const PageSpan& page)
+{
+    const auto color = [&](const QString& expression, const QColor& fixed) {
+        const Value value = expression.isEmpty() ? Value() : rows.evaluate(expression, row, page);
+        return value.is_null() ? fixed : color_of(value.integer());
+    };
+    if (!element.visible)
+        return std::nullopt;
+    if (!element.visible_expression.isEmpty() && rows.evaluate(element.visible_expression, row, page) == 0)
+        return std::nullopt;
+    const Value value = rows.value_of(element, row, page);
+    return Primitive{.element = &element,
+                     .row = element.band == Band::detail ? row : 0,
+                     .area = element.area,
+                     .value = value,
+                     .text = rows.display_text(element, value),
+                     .color = color(element.color_expression, element.color),
+                     .background = color(element.background_expression, element.background),
+                     .has_border = element.has_border};
+}
+
+void compose_band(Primitives& primitives, const RowSet& rows, Band band, int row, const BandPlace& place,
+                  const PageSpan& page)
+{
+    for (const Element& element : rows.definition().elements) {
+        if (auto primitive = element.band == band ? primitive_of(rows, element, row, page) : std::nullopt) {
+            primitive->area = place.map(element.area);
+            primitive->zoom = place.zoom;
+            primitives.push_back(std::move(*primitive));
+        }
+    }
+}
+
+const Primitive* primitive_at(const Primitives& primitives, QPoint point)
+{
+    const auto found = std::find_if(primitives.rbegin(), primitives.rend(), [&](const Primitive& primitive) {
+        return primitive.element->kind != Element::Kind::line && primitive.area.contains(point);
+    });
+    return found == primitives.rend() ? nullptr : &*found;
+}
+
+void paint(QPainter& painter, const Primitive& primitive)
+{
+    painter.save();
+    if (primitive.background.isValid())
+        painter.fillRect(primitive.area, primitive.background);
+    if (primitive.has_border) {
+        painter.setPen(border_color);
+        painter.drawRect(primitive.area); // a pixel beyond the area, so that neighbours share their line
+    }
+    paint_content(painter, primitive);
+    painter.restore();
+}
+
+QFont font_of(const Element& element, double zoom)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(std::max(1, qRound(element.points * zoom * 96 / 72)));
+    font.setBold(element.is_bold);
+    return font;
+}
+
+Qt::Alignment alignment_of(const Element& element, Value::Kind kind)
+{
+    if (element.alignment)
+        return element.alignment;
+    const bool shows_number = kind == Value::Kind::number && element.edit.kind == EditStyle::Kind::text;
+    return shows_number ? Qt::AlignRight : Qt::AlignLeft;
+}
