@@ -201,6 +201,14 @@ int RowSet::modified_count() const
     return static_cast<int>(std::ranges::count_if(m_store->records, &Record::needs_writing));
 }
 
+Row RowSet::deleted_values(const QString& column) const
+{
+    Row values;
+    for (const auto& record : m_store->deleted)
+        values.push_back(record->original()[column_index(column)]);
+    return values;
+}
+
 void RowSet::clear_changes()
 {
     for (const auto& record : m_store->records) {

@@ -96,6 +96,8 @@ public:
     /// Rows that an update would insert or change, the filtered out ones included.
     int modified_count() const;
     int deleted_count() const { return static_cast<int>(m_store->deleted.size()); }
+    /// A column of the deleted rows, as it was retrieved.
+    Row deleted_values(const QString& column) const;
     bool has_changes() const { return modified_count() > 0 || deleted_count() > 0; }
 
     // Filter, sort and search. One that is unusable answers false and leaves the previous one.

@@ -1,0 +1,164 @@
+#include "velmora_manager/billing/bill_lines.h"
+
+#include <set>
+
+namespace {
+
+const BillingError not_saved{"提示", "保存失败"};
+
+using LineNumbers = std::set<std::int64_t>;
+
+bool is_new(const RowSet& lines, int row)
+{
+    return lines.state(row) == RowState::new_modified;
+}
+
+/// The stored line numbers under this bill number, whoever entered them, less those that `lines` will delete.
+std::optional<LineNumbers> taken_numbers(Connection& database, const RowSet& lines, std::int64_t bill_number)
+{
+    const RowsOutcome stored =
+        database.select_rows("select max_iden from velmora_fyk where in_iden = :in_iden", {{"in_iden", bill_number}});
+    if (!stored)
+        return std::nullopt;
+    LineNumbers taken;
+    for (const Row& row : stored.rows)
+        taken.insert(row[0].integer());
+    for (const Value& deleted : lines.deleted_values("max_iden"))
+        taken.erase(deleted.integer());
+    return taken;
+}
+
+std::int64_t next_line_number(const RowSet& lines, const LineNumbers& taken)
+{
+    return std::max(lines.value(1, "max").integer(), taken.empty() ? 0 : *taken.rbegin()) + 1;
+}
+
+/// Leaves alone the lines whose amount is right, since another workstation may have changed them meanwhile.
+void price(RowSet& lines)
+{
+    for (int row = 1; row <= lines.row_count(); ++row) {
+        const Value amount = ColumnType::money().convert(lines.value(row, "sum_je"));
+        if (amount == lines.value(row, "velmora_fyk_je"))
+            continue;
+        lines.set_value(row, "velmora_fyk_je", amount);
+        lines.set_value(row, "jf_number", lines.value(row, "jf_number")); // an amount is stored with its quantity
+    }
+}
+
+void put_new_lines_on(RowSet& lines, std::int64_t bill_number)
+{
+    for (int row = 1; row <= lines.row_count(); ++row) {
+        if (is_new(lines, row))
+            lines.set_value(row, "in_iden", bill_number);
+    }
+}
+
+/// Advances the counter inside the transaction.
+Result<std::int64_t, BillingError> draw_bill_number(Connection& database)
+{
+    const auto failure = [](const QString& text, const Outcome& outcome) {
+        return BillingError{"提示信息:", text + outcome.error_text};
+    };
+    const QString not_advanced = "更新单据号组失败!";
+    if (const Outcome locked = database.lock("bill counter"); !locked)
+        return failure(not_advanced, locked);
+    const RowOutcome counter = database.select_row("select count(*), coalesce(max(max_iden), 0) + 1 from night_group");
+    if (!counter)
+        return failure(not_advanced, counter);
+
+    const bool is_first = counter.value(0) == 0;
+    const Outcome advanced = database.execute(is_first ? "insert into night_group (max_iden) values (:number)"
+                                                       : "update night_group set max_iden = :number",
+                                              {{"number", counter.value(1)}});
+    if (!advanced)
+        return failure(is_first ? "初始化单据号组失败!" : not_advanced, advanced);
+    return counter.value(1).integer();
+}
+
+/// Locks a bill that must still be open.
+Result<std::int64_t, BillingError> claim_open_bill(Connection& database, const Bill& bill)
+{
+    if (!bill.lock(database))
+        return not_saved;
+    const RowOutcome stored =
+        database.select_row("select count(*) from velmora_fyk where " + Bill::condition, bill.arguments());
+    if (!stored)
+        return not_saved;
+    if (stored.value() == 0)
+        return BillingError{"提示：", "单据号有错,请重新输入,然后打回车!"};
+    return bill.number;
+}
+
+Result<std::int64_t, BillingError> save_in_transaction(Connection& database, RowSet& lines, const SaveRequest& request)
+{
+    auto number = request.is_new ? draw_bill_number(database) : claim_open_bill(database, request.bill);
+    if (!number)
+        return number;
+    if (const Value of_lines = lines.value(1, "in_iden"); !of_lines.is_null() && of_lines != request.bill.number)
+        return BillingError{"提示信息:", "请不要更改编号!"};
+    if (request.is_new && !Bill{*number}.lock(database))
+        return not_saved;
+    put_new_lines_on(lines, *number);
+    if (price_and_store(database, lines, *number))
+        return number;
+    put_new_lines_on(lines, request.bill.number);
+    return not_saved;
+}
+
+} // namespace
+
+RowOutcome next_bill_number(Connection& database)
+{
+    return database.select_row("select coalesce(max(max_iden), 0) + 1 from night_group");
+}
+
+Result<int, BillingError> add_line(Connection& database, RowSet& lines, const LineRequest& request)
+{
+    const RowOutcome item =
+        database.select_row("select is_mx, price, fy_unit from velmora_fy_dictionary where item_iden = :code",
+                            {{"code", request.fee_code}});
+    if (item.value(0) != "Y")
+        return BillingError{"提示：", "此费用项目不是费用明细!"};
+
+    // The save looks at the stored numbers again, so a failed look here does no harm.
+    const LineNumbers taken = taken_numbers(database, lines, request.bill_number).value_or(LineNumbers{});
+    const Arguments values{{"in_iden", request.bill_number},
+                           {"max_iden", next_line_number(lines, taken)},
+                           {"fy_iden", request.fee_code},
+                           {"fy_name", request.fee_name},
+                           {"price", item.value(1)},
+                           {"jf_unit", item.value(2)},
+                           {"op_code", request.operator_id},
+                           {"op_date", request.time},
+                           {"jf_number", 1},
+                           {"velmora_fyk_je", item.value(1)}};
+    const int row = lines.insert_row();
+    for (const Argument& column : values)
+        lines.set_value(row, column.name, column.value);
+    return row;
+}
+
+Result<std::int64_t, BillingError> save_bill(Connection& database, RowSet& lines, const SaveRequest& request)
+{
+    if (lines.row_count() == 0)
+        return BillingError{"提示：", "请输入消费项目!"};
+    auto saved = save_in_transaction(database, lines, request);
+    if (!saved)
+        database.rollback();
+    return saved;
+}
+
+bool price_and_store(Connection& database, RowSet& lines, std::int64_t bill_number)
+{
+    const std::optional<LineNumbers> taken = taken_numbers(database, lines, bill_number);
+    if (!taken) {
+        database.rollback();
+        return false;
+    }
+    for (int row = 1; row <= lines.row_count(); ++row) {
+        if (is_new(lines, row) && taken->contains(lines.value(row, "max_iden").integer()))
+            lines.set_value(row, "max_iden", next_line_number(lines, *taken));
+    }
+    price(lines);
+    return static_cast<bool>(lines.save());
+}

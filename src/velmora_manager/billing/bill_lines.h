@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/grid/row_set.h"
+#include "platform/values/result.h"
+#include "velmora_manager/billing/bill.h"
+
+/// The operator's open lines of one bill. Takes the bill number and the operator's id.
+Layout dw_velmora_fyk();
+/// The numbers of the operator's open bills. Takes his id.
+Layout dw_sl_fyk_out_dj();
+
+/// The number that a new bill would get now. It is not reserved.
+RowOutcome next_bill_number(Connection& database);
+
+struct LineRequest {
+    std::int64_t bill_number = 0;
+    QString fee_code;
+    QString fee_name;
+    QString operator_id;
+    Value time;
+};
+
+/// Appends one unit of a fee item to `lines`, priced from the dictionary, and answers its row. Stores nothing.
+Result<int, BillingError> add_line(Connection& database, RowSet& lines, const LineRequest& request);
+
+struct SaveRequest {
+    Bill bill;
+    bool is_new = false; ///< its number was only offered, and is now drawn from the counter
+};
+
+/// Prices `lines`, writes them and commits; or leaves the database as it was and the lines pending.
+/// Answers the bill's number, which for a new bill may differ from the one offered.
+Result<std::int64_t, BillingError> save_bill(Connection& database, RowSet& lines, const SaveRequest& request);
+
+/// The last steps of a save, for a caller that holds the bill's lock and has made its own checks.
+[[nodiscard]] bool price_and_store(Connection& database, RowSet& lines, std::int64_t bill_number);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/values/result.h"
+#include "velmora_manager/billing/bill.h"
+
+struct CheckoutRequest {
+    Bill bill;
+    QString operator_id;
+    Value posting_time; ///< when the operator opened his console
+};
+
+struct Checkout {
+    Bill bill;
+    std::int64_t number = 0; ///< tells the checkouts of one bill number apart; the first is 0
+    Decimal due;
+    Decimal waived;
+};
+
+/// Archives a bill's open lines, whoever entered them, records and posts their total, and commits; or changes nothing.
+Result<Checkout, BillingError> check_out(Connection& database, const CheckoutRequest& request);

@@ -1,0 +1,166 @@
+#include "velmora_manager/billing/fee_picker.h"
+
+#include "platform/ui/arrange.h"
+
+namespace {
+
+constexpr int unmarked = 1;
+constexpr int marked = 2;
+/// Down to this level one item at a time is marked; deeper ones keep their marks until they are clicked again.
+constexpr int deepest_single_mark = 4;
+
+Layout valid_fee_items(const QString& further_column, const QString& join)
+{
+    return {
+        .query = "select item_iden, item_code, fy_name, fy_ename, fy_unit, is_mx, is_valid, pym, f_item_iden, price, "
+                 "remark, person_number" +
+                 further_column + " from velmora_fy_dictionary " + join + " where is_valid = '1' order by item_iden",
+        .columns = {{"item_iden"},
+                    {"item_code"},
+                    {"fy_name"},
+                    {"fy_ename"},
+                    {"fy_unit"},
+                    {"is_mx"},
+                    {"is_valid"},
+                    {"pym"},
+                    {"f_item_iden"},
+                    {"price", ColumnType::money()},
+                    {"remark"},
+                    {"person_number", ColumnType::whole()}},
+    };
+}
+
+} // namespace
+
+Layout dw_velmora_fy_list()
+{
+    Layout layout = valid_fee_items(", unit_name", "left join basic_unit on unit_code = fy_unit");
+    layout.columns.push_back({"unit_name"});
+    layout.add_columns({{"编码", 56, field("item_iden")},
+                        {"名称", 96, field("fy_name")},
+                        {"单位", 36, field("unit_name").centered()},
+                        {"价格", 62, field("price").format_as("#.00")},
+                        {"拼音码", 52, field("pym")}});
+    layout.add(Band::detail, {current_row_rule(layout.width())});
+    return layout;
+}
+
+Layout dw_velmora_fy_list_display()
+{
+    Layout layout = valid_fee_items({}, {});
+    std::vector<Layout::ListColumn> all;
+    for (const Column& column : layout.columns)
+        all.push_back({column.name, 90, field(column.name)});
+    layout.add_columns(all);
+    return layout;
+}
+
+void scroll_by_key(Grid& list, Key key)
+{
+    if (key == Qt::Key_Up || key == Qt::Key_Down)
+        list.scroll_rows(key == Qt::Key_Up ? -1 : 1);
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        list.scroll_pages(key == Qt::Key_PageUp ? -1 : 1);
+}
+
+FeePicker::FeePicker()
+{
+    holding(tab_1->add_page("tabpage_1", {}), stacked({tv_3, dw_4}))->layout()->setContentsMargins({});
+    setLayout(flush(down({grow(holding(gb_2, tab_1)), across({cbx_1, grow(sle_3)})})));
+    tab_1->setFocusPolicy(Qt::NoFocus);
+    dw_3->hide();
+    cbx_1->setChecked(true);
+    sle_3->force_case(LineEdit::Case::lower);
+    QSizePolicy keeps_its_room = sle_3->sizePolicy();
+    keeps_its_room.setRetainSizeWhenHidden(true);
+    sle_3->setSizePolicy(keeps_its_room);
+    show_chosen_view();
+
+    constructor += [this] {
+        set_up_list();
+        fill_tree();
+    };
+    cbx_1->clicked += [this] { show_chosen_view(); };
+    tv_3->clicked += [this](TreeHandle handle) { mark(handle); };
+    tv_3->doubleclicked += [this] { picked(Route::tree); };
+    dw_4->doubleclicked += [this] {
+        if (dw_4->current_row() > 0)
+            picked(Route::list);
+    };
+    sle_3->change += [this] { narrow_list(); };
+    sle_3->keydown += [this](Key key) { use_key_of_entry(key); };
+}
+
+std::optional<FeePicker::Fee> FeePicker::fee(Route route) const
+{
+    if (route != Route::tree)
+        return Fee{dw_4->text(dw_4->current_row(), "item_iden"), dw_4->text(dw_4->current_row(), "fy_name")};
+    const std::optional<TreeItem> item = tv_3->item(lng_handle);
+    return item && !item->data.is_null() ? std::optional(Fee{item->data.text(), item->label}) : std::nullopt;
+}
+
+void FeePicker::set_up_list()
+{
+    dw_4->lng_select = u_mydatawindow::Selection::none;
+    dw_4->change_definition().read_only = true;
+    dw_4->dwf_cancel_fk();
+    u_mydatawindow::dwf_redtext(*dw_4);
+    dw_4->retrieve();
+}
+
+void FeePicker::fill_tree()
+{
+    dw_3->retrieve();
+    std::vector<TreeRow> items;
+    for (int row = 1; row <= dw_3->row_count(); ++row) {
+        const Value code = dw_3->value(row, "item_iden");
+        items.push_back({code, dw_3->value(row, "f_item_iden"), {dw_3->text(row, "fy_name"), code}});
+    }
+    const TreeHandle root = tv_3->insert(0, {"费用选项", ""});
+    build_tree(*tv_3, root, "", items);
+    tv_3->expand_item(root);
+}
+
+void FeePicker::mark(TreeHandle clicked)
+{
+    tv_3->set_picture(std::exchange(m_marked, 0), unmarked);
+    const std::optional<TreeItem> item = tv_3->item(clicked);
+    if (!item)
+        return;
+    lng_handle = clicked;
+    const int level = tv_3->level(clicked);
+    if (level > 1)
+        tv_3->set_picture(clicked, item->picture == unmarked ? marked : unmarked);
+    if (level <= deepest_single_mark)
+        m_marked = clicked;
+}
+
+void FeePicker::show_chosen_view()
+{
+    const bool as_tree = cbx_1->isChecked();
+    tv_3->setVisible(as_tree);
+    dw_4->setVisible(!as_tree);
+    sle_3->setVisible(!as_tree);
+    tab_1->setTabText(0, as_tree ? "费用树" : "费用列表");
+    if (!as_tree) {
+        sle_3->clear();
+        sle_3->setFocus();
+    }
+}
+
+void FeePicker::narrow_list()
+{
+    const QString typed = sle_3->text();
+    const QString by_prefix =
+        Decimal::parse(typed) ? "left(item_iden, :length) = :typed" : "left(pym, :length) = :typed";
+    dw_4->set_filter(typed.isEmpty() ? QString() : by_prefix, {{"length", typed.size()}, {"typed", typed}});
+}
+
+void FeePicker::use_key_of_entry(Key key)
+{
+    if (dw_4->current_row() < 1)
+        return;
+    if (key == Qt::Key_Return)
+        picked(Route::entry);
+    scroll_by_key(*dw_4, key);
+}
