@@ -1,11 +1,17 @@
 #include "basic/library.h"
 
+#include "basic/printing/gf_setrowcolor.h"
+#include "basic/printing/w_printsetup.h"
 #include "basic/windows/w_process_bar.h"
 #include "basic/windows/w_transparent.h"
+#include "platform/expression/expression.h"
 #include "platform/ui/windows.h"
 
 void register_basic()
 {
+    register_function("gf_setrowcolor",
+                      {1, 1, [](auto arguments, const Scope&) { return gf_setrowcolor(arguments[0]); }});
+    register_window<w_printsetup>("w_printsetup", w_printsetup::sample_parameter);
     register_window<w_process_bar>("w_process_bar");
     register_window<w_transparent>("w_transparent");
 }

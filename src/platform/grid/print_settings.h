@@ -28,4 +28,7 @@ struct PrintSettings {
     bool preview = false;
     bool rulers = false;
     int preview_zoom = 100; ///< per cent
+
+    /// Whether a grid can be shown at this zoom, in the preview or outside it.
+    static constexpr bool is_zoom(std::int64_t per_cent) { return per_cent >= 1 && per_cent <= 1000; }
 };
