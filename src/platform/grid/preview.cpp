@@ -18,7 +18,7 @@ public:
 
     void look_changed() override
     {
-        const int page = current_page();
+        const int page = m_page_layout.isValid() ? current_page() : 1;
         m_page_layout = page_layout_of(design().print);
         const int step_before = std::exchange(m_page_step, paper_size().height() + page_gap);
         rows_changed();
