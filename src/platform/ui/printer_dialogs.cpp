@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractButton>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,7 +39,19 @@ std::optional<PrinterChoice> choose_printer(QWidget* owner)
     start_on_default_printer(job);
     QPrintDialog dialog(&job, owner);
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize); // a file is the PDF printer
-    return run_dialog(dialog) ? std::optional(choice_in(job)) : std::nullopt;
+
+    // The dialog turns a user-defined paper into Letter by itself, so its paper counts only once the operator has
+    // seen it, behind the properties button.
+    const auto* properties = dialog.findChild<QAbstractButton*>("properties");
+    bool has_seen_paper = !properties;
+    if (properties)
+        QObject::connect(properties, &QAbstractButton::clicked, &dialog, [&] { has_seen_paper = true; });
+    if (!run_dialog(dialog))
+        return std::nullopt;
+    PrinterChoice choice = choice_in(job);
+    if (!has_seen_paper)
+        choice.setup = printer_setup(choice.printer).value_or(choice.setup);
+    return choice;
 }
 
 std::optional<PrinterChoice> choose_page_setup(QWidget* owner)
