@@ -1,0 +1,155 @@
+#include "support/hands.h"
+#include "support/stock_fixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QTableView>
+
+namespace {
+
+/// Ruled and banded grids take input alike.
+class GridInput : public StockFixture, public testing::WithParamInterface<Layout::Style> {
+protected:
+    Grid& list = open_grid(stock_list(GetParam()));
+};
+
+INSTANTIATE_TEST_SUITE_P(Styles, GridInput, testing::Values(Layout::Style::ruled, Layout::Style::banded));
+
+TEST_P(GridInput, EditsFiltersSortsAndSavesByKeyboard)
+{
+    find_window("w_stock")->key += [&](Key pressed) {
+        if (pressed == Qt::Key_F3)
+            list.set_filter("unit_type = :unit", {{"unit", "p"}});
+        if (pressed == Qt::Key_F4)
+            list.set_sort("price d");
+    };
+    press(Qt::Key_Down);
+    type("\t可乐\t9.5\t\t ");
+    EXPECT_EQ(shown("dw_1", {"name", "price", "unit_type", "sold"}).at(1), "可乐|9.50|听|Y");
+    screenshot(GetParam() == Layout::Style::ruled ? "grid_ruled" : "grid_banded");
+
+    press(Qt::Key_F3);
+    press(Qt::Key_F4);
+    EXPECT_EQ(shown("dw_1", {"code"}), (QStringList{"03", "01"}));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(cell(), "1 price");
+    type("200");
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(stored(), (QStringList{"01|啤酒|p|12.5|Y", "02|可乐|t|9.5|Y", "03|红酒|p|200|Y", "04|tea|x|null|N"}));
+}
+
+TEST_P(GridInput, TypedTextStaysWithItsRow)
+{
+    click("dw_1", 2, "name");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("lemonade!!");
+    control("cb_save").setFocus();
+    EXPECT_EQ(list.text(2, "name"), "cola");
+    list.delete_row(1);
+    list.set_sort("code d");
+    EXPECT_EQ(shown("dw_1", {"code", "name"}), (QStringList{"04|tea", "03|红酒", "02|lemonade"}));
+
+    click("dw_1", 1, "name");
+    type("x");
+    list.delete_row(1);
+    EXPECT_TRUE(list.accept_text());
+    EXPECT_EQ(shown("dw_1", {"name"}), (QStringList{"红酒", "lemonade"}));
+
+    type("x");
+    list.retrieve();
+    EXPECT_TRUE(list.accept_text());
+    EXPECT_FALSE(list.has_changes());
+}
+
+TEST_P(GridInput, ARefusedTextKeepsTheCellAndIsNeverStored)
+{
+    int errors = 0;
+    list.itemerror += [&] { return ++errors > 0; };
+    list.itemchanged += [](const Cell& changed) { return changed.text == "13" ? 1 : changed.text == "14" ? 2 : 0; };
+    type("\t\t");
+    for (const char* refused : {"1x", "1234567", "13"}) {
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(refused);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Down);
+        click("dw_1", 3, "name");
+        EXPECT_EQ(cell(), "1 price") << refused;
+        EXPECT_FALSE(list.save());
+    }
+    EXPECT_GT(errors, 0);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("14\t");
+    EXPECT_EQ(cell(), "1 unit_type");
+    EXPECT_FALSE(list.has_changes());
+}
+
+TEST_P(GridInput, EventsComeInOrder)
+{
+    QStringList heard;
+    list.editchanged += [&](const Cell& at) { heard << "typed " + at.text; };
+    list.itemchanged += [&](const Cell& at) {
+        list.accept_text();
+        heard << "changed " + at.column;
+    };
+    list.clicked += [&](const Hit& hit) { heard << "clicked " + hit.name(); };
+    list.rowfocuschanged += [&](int row) { heard << QString("row %1").arg(row); };
+    list.itemfocuschanged += [&](const Cell& at) { heard << QString("cell %1 %2").arg(at.row).arg(at.column); };
+    type("7");
+    click("dw_1", 3, "name");
+    EXPECT_EQ(heard.join(", "), "typed 7, clicked name, changed code, row 3, cell 3 name");
+
+    list.doubleclicked += [&](const Hit& hit) { heard << QString("twice %1").arg(hit.row); };
+    double_click("dw_1", 2, "name");
+    EXPECT_EQ(heard.count("twice 2"), 1);
+}
+
+TEST_P(GridInput, ButtonsBoxesAndListsWorkByMouse)
+{
+    list.buttonclicked += [&] { list.delete_row(list.current_row()); };
+    click("dw_1", 3, "b_drop");
+    click("dw_1", 2, "sold");
+    click("dw_1", 3, "unit_type");
+    pick("dw_1", "瓶");
+    click("cb_save");
+    EXPECT_EQ(stored(), (QStringList{"01|啤酒|p|12.5|Y", "02|cola|t|8|Y", "04|tea|p|null|N"}));
+}
+
+TEST_P(GridInput, TabSkipsProtectedCellsAndLeavesAtTheEnd)
+{
+    for (const char* name : {"code", "unit_type", "sold"})
+        list.object(name).protected_if("if(isrownew(), 0, 1)");
+    click("dw_1", 3, "price");
+    type("\t");
+    EXPECT_EQ(cell(), "4 name");
+    type("\t\t");
+    EXPECT_EQ(focused(), "cb_save");
+    click("dw_1", 4, "sold");
+    EXPECT_FALSE(list.has_changes());
+}
+
+using GridModel = StockFixture;
+
+TEST_F(GridModel, StaysConsistentThroughEveryChange)
+{
+    Grid& list = open_grid();
+    QAbstractItemModel* model = list.findChild<QTableView*>()->model();
+    const QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const std::function<void()> changes[] = {
+        [&] { list.insert_row(2); },
+        [&] { list.set_value(2, "name", "gin"); },
+        [&] { list.delete_row(1); },
+        [&] { list.set_sort("name d"); },
+        [&] { list.set_filter("price > 1"); },
+        [&] { list.object("price").visible = false; },
+        [&] { list.reset(); },
+        [&] { list.retrieve(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        settle();
+        EXPECT_EQ(model->rowCount(), list.row_count());
+    }
+}
+
+} // namespace

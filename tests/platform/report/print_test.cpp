@@ -1,0 +1,76 @@
+#include "support/stock_fixture.h"
+
+
+namespace {
+
+/// A report of 100 lines, in which line n costs n yuan and one fen.
+class PrintedReport : public StockFixture {
+protected:
+    PrintedReport()
+    {
+        Layout layout{.style = Layout::Style::banded,
+                      .columns = {{"name", ColumnType::text()}, {"price", ColumnType::decimal(2)}}};
+        layout.add(Band::header, {text_element("title", "金额明细").sized(16).bold().centered().at(0, 0, 500, 40)});
+        layout.add_columns({{"项目", 380, field("name").bordered()}, {"金额", 120, field("price").bordered()}});
+        layout.add(Band::summary, {computed("total", "'总计' + string(sum(price for all), '#.00')").at(0, 0, 300)});
+        layout.add(Band::footer, {computed("part", "'本页' + string(sum(price for page), '#.00')").at(0, 0, 300),
+                                  computed("folio", "'第' + page() + '/' + pagecount() + '页'").at(380, 0, 120)});
+        std::vector<Row> lines;
+        for (int n = 1; n <= 100; ++n)
+            lines.push_back({QString("line%1").arg(n), QString("%1.01").arg(n)});
+        report = &open_grid(layout);
+        report->load(lines);
+    }
+
+    QStringList printed_pages() { return last_print().remove(' ').split('\f', Qt::SkipEmptyParts); }
+
+    Grid* report;
+};
+
+TEST_F(PrintedReport, HoldsEveryLineOnceWithPageSumsAndTheTotal)
+{
+    ASSERT_TRUE(report->print());
+    screenshot_print("report");
+    const QStringList pages = printed_pages();
+    ASSERT_EQ(pages.size(), 3);
+    int n = 0;
+    for (int page = 0; page < 3; ++page) {
+        Decimal sum;
+        for (const QString& line : pages[page].split('\n').filter("line")) {
+            const QString price = QString("%1.01").arg(++n);
+            EXPECT_EQ(line, QString("line%1").arg(n) + price);
+            sum = sum + Value(price).number();
+        }
+        EXPECT_THAT(pages[page], Includes("金额明细"));
+        EXPECT_THAT(pages[page], Includes("本页" + sum.to_string() + QString("第%1/3页").arg(page + 1)));
+        EXPECT_EQ(pages[page].contains("总计5051.00"), page == 2);
+    }
+    EXPECT_EQ(n, 100);
+}
+
+TEST_F(PrintedReport, ThePreviewTurnsThePagesThatArePrinted)
+{
+    report->print_settings().preview = true;
+    report->print_settings().rulers = true;
+    screenshot("preview");
+    report->scroll_pages(1);
+    EXPECT_EQ(report->page_count(), 3);
+    EXPECT_EQ(report->current_page(), 2);
+
+    report->print_settings().page_range = "2-3";
+    report->print_settings().pages = PrintSettings::Pages::even;
+    ASSERT_TRUE(report->print());
+    ASSERT_EQ(printed_pages().size(), 1);
+    EXPECT_THAT(printed_pages()[0].split('\n').filter("line").value(0).toStdString(),
+                testing::StartsWith(report->text(report->current_row(), "name").toStdString()));
+}
+
+TEST_F(PrintedReport, AFailedPrintSaysSo)
+{
+    report->print_settings().file_name = "no/such/folder/report.pdf";
+    expect_box("提示", "…");
+    EXPECT_FALSE(report->print());
+    EXPECT_EQ(print_count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "platform/ui/arrange.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/mask_edit.h"
+#include "support/scratch_window.h"
+#include "support/window_test.h"
+
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+class Windows : public WindowTest {
+protected:
+    /// A window with the edit "sle_1" and the button "cb_1", which tells `heard` of its life.
+    void define(const QString& name, Window::Kind kind, const std::function<void(Window&)>& on_click = {})
+    {
+        ScratchWindow::define(name, kind, [=, this](ScratchWindow& window) {
+            auto* edit = window.add<LineEdit>("sle_1");
+            auto* button = window.add<Button>("cb_1", "&O 确定");
+            window.setLayout(down({button, edit, gap()}));
+            window.open += [=, this] { heard << name + " opens"; };
+            window.closing += [=, this] { heard << name + " closes"; };
+            button->clicked += [on_click, &window] { on_click(window); };
+        });
+    }
+
+    QString story() { return std::exchange(heard, {}).join(", "); }
+
+    QStringList heard;
+};
+
+TEST_F(Windows, ControlsAreConstructedInOrderBeforeTheWindowOpens)
+{
+    ScratchWindow::define("w_a", Window::Kind::separate, [this](ScratchWindow& window) {
+        auto* first = window.add<LineEdit>("first");
+        auto* second = window.add<LineEdit>("second");
+        window.setLayout(down({holding(window.add<GroupBox>("gb_1"), second), first}));
+        window.set_tab_order({first, second});
+        window.open += [this] { heard << "open " + window_message().text; };
+        window.key += [this] { heard << "window key"; };
+        for (LineEdit* edit : {second, first}) {
+            const QString name = edit->objectName();
+            edit->constructor += [=, this] { heard << name; };
+            edit->getfocus += [=, this] { heard << "enter " + name; };
+            edit->losefocus += [=, this] { heard << "leave " + name; };
+            edit->keydown += [this] { heard << "key"; };
+            edit->change += [this] { heard << "change"; };
+            edit->modified += [this] { heard << "modified"; };
+        }
+    });
+    open("w_a", {"hello"});
+    EXPECT_EQ(story(), "first, second, open hello, enter first");
+    type("a\t");
+    EXPECT_EQ(story(), "key, window key, change, key, window key, modified, leave first, enter second");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(story(), "key, window key");
+    open("w_a");
+    EXPECT_EQ(story(), "");
+}
+
+TEST_F(Windows, AModalWindowHoldsItsOpenerAndHandsBackAResult)
+{
+    define("w_a", Window::Kind::separate, [this](Window&) {
+        open_window("w_b");
+        heard << "got " + window_message().text;
+    });
+    define("w_b", Window::Kind::modal, [this](Window& window) { window.close_with({text_of("sle_1")}); });
+    open("w_a");
+    when_opened("w_b", [&] {
+        type("夜 1\n");
+        press(Qt::Key_Escape);
+        click("cb_1");
+    });
+    click("cb_1");
+    EXPECT_EQ(story(), "w_a opens, w_b opens, w_b closes, got 夜 1");
+    EXPECT_EQ(focused(), "cb_1");
+
+    when_opened("w_b", [&] { press(Qt::Key_O, Qt::AltModifier); });
+    press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(story(), "w_b opens, w_b closes, got ");
+}
+
+TEST_F(Windows, ASheetThatRefusesToCloseKeepsTheFrameOpen)
+{
+    register_window<FrameWindow>("w_frame");
+    define("w_a", Window::Kind::sheet);
+    define("w_b", Window::Kind::sheet, &Window::close);
+    Window* frame = open("w_frame");
+    frame->resize(900, 600);
+    Window* refusing = open("w_a");
+    refusing->closequery += [] { return !ask("提示", "退出?"); };
+    EXPECT_EQ(open("w_b"), find_window("w_b"));
+    click("cb_1");
+    EXPECT_EQ(top_sheet(), refusing);
+    type("x");
+    EXPECT_EQ(text_of("sle_1"), "x");
+
+    expect_box("提示", "退出?", no);
+    EXPECT_FALSE(frame->close());
+    expect_box("提示", "退出?", yes);
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(open_windows().empty());
+}
+
+TEST_F(Windows, HaltAndRestartLeaveEveryWaitingHandler)
+{
+    Application program;
+    define("w_a", Window::Kind::separate, [this](Window&) {
+        open_window("w_b");
+        heard << "went on";
+    });
+    define("w_b", Window::Kind::modal, [&](Window&) { text_of("sle_1") == "r" ? program.restart() : program.halt(); });
+    program.open += [] { open_window("w_a"); };
+    program.restarting += [this] { heard << "restart"; };
+    program.close += [this] { heard << "end"; };
+    program.start();
+
+    when_opened("w_b", [&] { type("r\t "); });
+    click("cb_1");
+    EXPECT_EQ(story(), "w_a opens, w_b opens, restart, w_a opens");
+    when_opened("w_b", [&] { click("cb_1"); });
+    click("cb_1");
+    EXPECT_EQ(story(), "w_b opens, end");
+    EXPECT_TRUE(program.has_ended());
+}
+
+TEST_F(Windows, WhatAHandlerThrowsBecomesASystemError)
+{
+    Application program;
+    program.systemerror += [this](const SystemError& error) { heard << error.text << error.window << error.object; };
+    define("w_a", Window::Kind::separate, [](Window&) { throw std::runtime_error("broken"); });
+    open("w_a");
+    click("cb_1");
+    EXPECT_EQ(story(), "w_a opens, broken, w_a, cb_1");
+    EXPECT_TRUE(is_open("w_a"));
+}
+
+TEST_F(Windows, AMaskLetsThroughOnlyItsOwnCharacters)
+{
+    ScratchWindow::define("w_a", Window::Kind::separate, [](ScratchWindow& window) {
+        window.setLayout(down({window.add<MaskEdit>("amount", "###.00"), window.add<MaskEdit>("day", "yyyy-mm-dd")}));
+    });
+    open("w_a");
+    fill("amount", "1x234.567");
+    EXPECT_EQ(control<MaskEdit>("amount").value().text(), "123.56");
+    fill("day", "20040231");
+    EXPECT_EQ(control<MaskEdit>("day").value(), Value());
+    fill("day", "20040229");
+    EXPECT_EQ(control<MaskEdit>("day").value().time().date, QDate(2004, 2, 29));
+}
+
+TEST_F(Windows, TheHarnessNoticesWhatAnOperatorCouldNotDo)
+{
+    define("w_a", Window::Kind::separate, [](Window&) { tell("提示", "surprise"); });
+    open("w_a");
+    EXPECT_NONFATAL_FAILURE(click("cb_1"), "unexpected box");
+    control("cb_1").setEnabled(false);
+    click("cb_1");
+    control("cb_1").hide();
+    EXPECT_ANY_THROW(click("cb_1"));
+}
+
+} // namespace
