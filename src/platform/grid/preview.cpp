@@ -113,7 +113,7 @@ private:
     }
 
     QPageLayout m_page_layout;
-    int m_page_step = 1;
+    int m_page_step = 2 * page_gap; ///< from one page's top to the next one's; never less than the gap
 };
 
 } // namespace

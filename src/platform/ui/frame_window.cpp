@@ -129,6 +129,7 @@ void FrameWindow::take_sheet(Window& sheet)
     QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration() | stacking);
     border->setAttribute(Qt::WA_DeleteOnClose, false);
     border->hide();
+    border->move(0, 0); // Qt would put it beside the others, and partly out of sight
     sheet.m_sheet_border = border;
     sheet.setAutoFillBackground(true);
     if (sheet.m_has_border)
