@@ -99,7 +99,9 @@ void click_at(QWidget& widget, QPoint point, Clicks clicks, Qt::KeyboardModifier
     const QPoint position = widget.mapTo(top, point);
     const QWidget* hit = top->childAt(position);
     if (!widget.isVisible() || !widget.isAncestorOf(hit ? hit : top))
-        give_up(QString("%1 is hidden or covered").arg(widget.objectName()));
+        give_up(QString("%1 is hidden, or covered by %2")
+                    .arg(widget.objectName(),
+                         hit ? hit->metaObject()->className() + (' ' + hit->objectName()) : "the edge"));
 
     // A click never makes a double click with one whose handler is still running.
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;

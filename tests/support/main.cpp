@@ -3,9 +3,21 @@
 
 #include <gmock/gmock.h>
 
+namespace {
+
+/// Drops what Qt says about every window that opens without a display.
+void report_warning(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text)
+{
+    if (!text.startsWith("This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    qInstallMessageHandler(report_warning);
 
     // Without a display, windows open on the smallest screen that the program must fit.
     const QByteArray platform = qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen").toLocal8Bit();

@@ -258,6 +258,8 @@ void WindowTest::pick(const QString& name, const QString& item)
     const int index = list.findText(item);
     if (index < 0)
         give_up(QString("%1 does not offer %2").arg(name, item));
+    list.hidePopup();
+    settle();
     list.setFocus();
     list.setCurrentIndex(index);
     Q_EMIT list.activated(index);

@@ -49,7 +49,8 @@ TEST_F(DataEntryGrid, TheInputMethodFollowsTheColumn)
     list.str_chinese = "name";
     list.str_english = "item_code";
     list.itemfocuschanged += [&](const Cell& entered) { list.english_to_chinese(entered.column); };
-    for (const auto& [column, allowed] : {std::pair("code", false), {"price", false}, {"name", true}, {"price", true}}) {
+    for (const auto& [column, allowed] :
+         {std::pair("code", false), {"price", false}, {"name", true}, {"price", true}}) {
         click("dw_1", 2, column);
         EXPECT_EQ(list.allows_input_method(), allowed) << column;
     }
@@ -60,9 +61,9 @@ TEST_F(DataEntryGrid, AHeadingSortsUpThenDown)
     click("dw_1", 0, "price_t");
     EXPECT_EQ(codes(), "01 02 03 04");
     list.is_sort = true;
-    const std::pair<QString, QString> steps[] = {{"price_t", "04 02 01 03"},  {"price_t", "03 01 02 04"},
-                                                 {"price_t", "04 02 01 03"},  {"b_drop_t", "04 02 01 03"},
-                                                 {"price_t", "03 01 02 04"},  {"unit_type_t", "03 01 02 04"},
+    const std::pair<QString, QString> steps[] = {{"price_t", "04 02 01 03"},     {"price_t", "03 01 02 04"},
+                                                 {"price_t", "04 02 01 03"},     {"b_drop_t", "04 02 01 03"},
+                                                 {"price_t", "03 01 02 04"},     {"unit_type_t", "03 01 02 04"},
                                                  {"unit_type_t", "04 02 03 01"}, {"code_t", "01 02 03 04"}};
     for (const auto& [heading, order] : steps) {
         click("dw_1", 0, heading);
@@ -77,11 +78,20 @@ TEST_F(DataEntryGrid, ClicksSelectAsTheModeSays)
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const std::tuple<u_mydatawindow::Selection, int, Qt::KeyboardModifiers, QString> steps[] = {
-        {extended, 2, shift, "12"}, {extended, 3, {}, "3"},  {extended, 2, shift, "23"},
-        {extended, 4, shift, "34"}, {extended, 4, ctrl, "3"}, {extended, 1, ctrl, "13"},
-        {extended, 2, ctrl | shift, "123"}, {extended, 3, shift, "23"}, {single, 3, ctrl, "3"},
-        {single, 3, {}, "3"},       {toggle, 1, {}, "13"},   {toggle, 3, {}, "1"},
-        {none, 4, {}, "1"},         {extended, 3, shift, "34"},
+        {extended, 2, shift, "12"},
+        {extended, 3, {}, "3"},
+        {extended, 2, shift, "23"},
+        {extended, 4, shift, "34"},
+        {extended, 4, ctrl, "3"},
+        {extended, 1, ctrl, "13"},
+        {extended, 2, ctrl | shift, "123"},
+        {extended, 3, shift, "23"},
+        {single, 3, ctrl, "3"},
+        {single, 3, {}, "3"},
+        {toggle, 1, {}, "13"},
+        {toggle, 3, {}, "1"},
+        {none, 4, {}, "1"},
+        {extended, 3, shift, "34"},
     };
     for (const auto& [mode, row, modifiers, selected] : steps) {
         list.lng_select = mode;

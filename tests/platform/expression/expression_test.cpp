@@ -88,8 +88,8 @@ TEST_F(Expressions, BoundTextIsNeverReadAsAnExpression)
 
 TEST_F(Expressions, AFaultyTextNamesItsPlaceHoweverLongItIs)
 {
-    const std::pair<QString, int> cases[] = {{"", 1},          {"price +", 8}, {"price price", 7}, {"1 + cost", 5},
-                                             {"(1", 3},        {"'open", 6},   {"1 + left(1)", 5}, {"if(1, 2)", 1},
+    const std::pair<QString, int> cases[] = {{"", 1},           {"price +", 8}, {"price price", 7}, {"1 + cost", 5},
+                                             {"(1", 3},         {"'open", 6},   {"1 + left(1)", 5}, {"if(1, 2)", 1},
                                              {"sum(1 for)", 10}};
     for (const auto& [text, position] : cases)
         EXPECT_EQ(error_position(text), position) << text.toStdString();

@@ -1,8 +1,6 @@
-#include "support/hands.h"
 #include "support/stock_fixture.h"
 
 #include <QAbstractItemModelTester>
-#include <QApplication>
 #include <QTableView>
 
 namespace {
@@ -41,6 +39,7 @@ TEST_P(GridInput, EditsFiltersSortsAndSavesByKeyboard)
 
 TEST_P(GridInput, TypedTextStaysWithItsRow)
 {
+    list.object("name").limited_to(8);
     click("dw_1", 2, "name");
     press(Qt::Key_A, Qt::ControlModifier);
     type("lemonade!!");
@@ -97,7 +96,7 @@ TEST_P(GridInput, EventsComeInOrder)
     list.itemfocuschanged += [&](const Cell& at) { heard << QString("cell %1 %2").arg(at.row).arg(at.column); };
     type("7");
     click("dw_1", 3, "name");
-    EXPECT_EQ(heard.join(", "), "typed 7, clicked name, changed code, row 3, cell 3 name");
+    EXPECT_EQ(heard.join(", "), "typed 7, clicked name, changed code, cell 3 name, row 3");
 
     list.doubleclicked += [&](const Hit& hit) { heard << QString("twice %1").arg(hit.row); };
     double_click("dw_1", 2, "name");

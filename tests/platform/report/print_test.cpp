@@ -1,6 +1,5 @@
 #include "support/stock_fixture.h"
 
-
 namespace {
 
 /// A report of 100 lines, in which line n costs n yuan and one fen.

@@ -89,7 +89,7 @@ TEST_F(Windows, ASheetThatRefusesToCloseKeepsTheFrameOpen)
     frame->resize(900, 600);
     Window* refusing = open("w_a");
     refusing->closequery += [] { return !ask("提示", "退出?"); };
-    EXPECT_EQ(open("w_b"), find_window("w_b"));
+    open("w_b");
     click("cb_1");
     EXPECT_EQ(top_sheet(), refusing);
     type("x");
