@@ -28,7 +28,7 @@ Layout dw_unit()
                               text_element("t_3", "已制定好并已投入使用的单位请勿删除!否则后果自负!")
                                   .colored(Qt::red)
                                   .bold()
-                                  .at(100, 6, 480, 28)});
+                                  .at(100, 2, 480, 32)});
     return layout;
 }
 

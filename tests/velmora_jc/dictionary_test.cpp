@@ -1,0 +1,231 @@
+#include "basic/windows/w_process_bar.h"
+#include "programs/common/libraries.h"
+#include "support/window_test.h"
+
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Dictionary : public WindowTest {
+protected:
+    Dictionary()
+    {
+        register_libraries();
+        sql("insert into basic_unit values ('01', '瓶', '07'), ('02', '听', '07')");
+        store("01", "", "酒水");
+        store("0101", "01", "啤酒");
+        store("010101", "0101", "纯生");
+        store("0102", "01", "香槟");
+    }
+
+    void store(const QString& code, const Value& parent, const Value& name)
+    {
+        sql("insert into velmora_fy_dictionary (item_iden, item_code, f_item_iden, fy_name, fy_unit, is_mx, is_valid,"
+            " price) values (:code, :code, :parent, :name, '01', 'Y', '1', 10)",
+            {{"code", code}, {"parent", parent}, {"name", name}});
+    }
+    void open_at(const QString& label)
+    {
+        open("w_velmora_dictionary");
+        click_item("tv_1", label);
+    }
+    void retype(int row, const QString& column, const QString& text)
+    {
+        click("dw_1", row, column);
+        grid("dw_1").select_text(1, 100);
+        press(Qt::Key_Delete);
+        type(text);
+    }
+    void save(const QString& message, const QString& title = "提示")
+    {
+        expect_box(title, message);
+        click("cb_3");
+    }
+    QStringList listed() { return shown("dw_1", {"item_iden", "fy_name"}); }
+    QStringList stored() { return rows("select item_iden, fy_name, is_mx from velmora_fy_dictionary order by 1"); }
+    QString cell() { return QString("%1 %2").arg(grid("dw_1").current_row()).arg(grid("dw_1").current_column()); }
+
+    /// The tree's labels, each indented by its depth; a marked one ends in "*".
+    QStringList outline()
+    {
+        const Tree& tree = control<Tree>("tv_1");
+        QStringList lines;
+        for (const TreeHandle handle : tree.descendants_of()) {
+            const TreeItem item = *tree.item(handle);
+            lines << QString(tree.level(handle) - 1, u' ') + item.label + (item.picture == 2 ? "*" : "");
+        }
+        return lines;
+    }
+};
+
+TEST_F(Dictionary, TheTreeShowsWhatHangsOnTheTopLevelAndAClickListsItsChildren)
+{
+    store("0'%", "", {});
+    store("0'%1", "0'%", "引号");
+    store("08", {}, "无父项");
+    store("09", "09", "自环");
+    open("w_velmora_dictionary");
+    EXPECT_THAT(listed(), ElementsAre("0'%|", "01|酒水"));
+    click("cb_4");
+    EXPECT_EQ(listed().size(), 2) << "nothing is added before a node is chosen";
+
+    click_item("tv_1", "啤酒(0101)");
+    click_item("tv_1", "夜总会费用设置");
+    click_item("tv_1", "(0'%)");
+    EXPECT_THAT(outline(), ElementsAre("夜总会费用设置", " (0'%)*", "  引号(0'%1)", " 酒水(01)", "  啤酒(0101)*",
+                                       "   纯生(010101)", "  香槟(0102)"));
+    retype(1, "fy_name", "改动");
+    store("0'%2", "0'%", "别处");
+    press(Qt::Key_F5);
+    EXPECT_THAT(listed(), ElementsAre("0'%1|引号", "0'%2|别处"));
+    EXPECT_FALSE(is_open("w_process_bar"));
+}
+
+TEST_F(Dictionary, TheWaitPopupStopsOneRetrievalOnly)
+{
+    open("w_velmora_dictionary");
+    bool stop = true;
+    grid("dw_1").retrievestart += [&] {
+        if (std::exchange(stop, false))
+            find_window<w_process_bar>()->cb_1->click();
+    };
+    click_item("tv_1", "酒水(01)");
+    EXPECT_THAT(listed(), ElementsAre("0101|啤酒"));
+    click("cb_5");
+    EXPECT_THAT(listed(), ElementsAre("0101|啤酒", "0102|香槟"));
+}
+
+TEST_F(Dictionary, AnItemIsEnteredFromTheKeyboardAndMakesItsParentACategory)
+{
+    open_at("香槟(0102)");
+    click("cb_4");
+    click("cb_3"); // the prefilled row alone is no change
+    click("cb_5");
+    click("cb_4");
+    for (const char* text : {"01", "", "桃红'%", "th", "粉红"}) {
+        type(text);
+        press(Qt::Key_Return);
+    }
+    pick("dw_1", "听");
+    press(Qt::Key_Return);
+    type("588.5");
+    save("保存成功");
+
+    EXPECT_THAT(rows("select * from velmora_fy_dictionary where item_iden like '0102%' order by item_iden"),
+                ElementsAre("0102|0102|香槟|null|01|N|1|null|01|10|null|null",
+                            "010201|010201|桃红'%|粉红|02|Y|1|th|0102|588.5|null|null"));
+    EXPECT_EQ(outline().first(), "费用设置选择");
+    EXPECT_EQ(outline().last(), "   桃红'%(010201)");
+    click("cb_4");
+    EXPECT_THAT(listed(), IsEmpty());
+}
+
+TEST_F(Dictionary, EachRefusalLeadsToItsCellAndLosesNothing)
+{
+    const QStringList before = stored();
+    open_at("酒水(01)");
+    click("cb_4");
+    save("第3行的【费用名称】不能为空");
+    type("白酒");
+    save("第3行的【单位】不能为空");
+    pick("dw_1", "瓶");
+
+    const struct {
+        QString code, title, message;
+    } refusals[] = {
+        {"  ", "提示", "第3行的【编码】不能为空"},
+        {"01", "提示:", "编码不能与父项编码相同!"},
+        {"01 ", "提示:", "编码不能与父项编码相同!"},
+        {"0203", "提示", "第3行,请不要更改前2位"},
+    };
+    for (const auto& [code, title, message] : refusals) {
+        retype(3, "item_iden", code);
+        click("dw_1", 2, "pym");
+        save(message, title);
+        EXPECT_EQ(cell(), "3 item_iden");
+    }
+    type("01"); // over the selected prefix
+    EXPECT_EQ(grid("dw_1").edit_text(), "0103");
+
+    retype(2, "item_iden", "0103");
+    expect_box("提示信息", "在第3行…");
+    save("保存失败");
+    retype(2, "item_iden", "0104");
+    retype(1, "item_iden", "0109");
+    save("此数据项有子项,请先删除其子项目.", "提示：");
+    EXPECT_EQ(stored(), before);
+
+    retype(1, "item_iden", "0101");
+    retype(3, "fy_name", QString(25, u'酒'));
+    save("保存成功");
+    EXPECT_THAT(stored(), ElementsAre("01|酒水|N", "0101|啤酒|Y", "010101|纯生|Y", "0103|" + QString(20, u'酒') + "|Y",
+                                      "0104|香槟|Y"));
+}
+
+TEST_F(Dictionary, AFailedSaveChangesNothingAndCanBeRepeated)
+{
+    const QStringList before = stored();
+    open_at("酒水(01)");
+    retype(2, "item_iden", "0105");
+    for (const char* step : {"count(*)", "is_mx = 'N'", "COMMIT"}) {
+        fail_statement(step);
+        save("保存失败");
+        EXPECT_EQ(stored(), before) << step;
+    }
+    save("保存成功");
+    EXPECT_THAT(stored(), ElementsAre("01|酒水|N", "0101|啤酒|Y", "010101|纯生|Y", "0105|香槟|Y"));
+}
+
+TEST_F(Dictionary, OnlyAnItemWithoutStoredChildrenIsDeleted)
+{
+    open_at("酒水(01)");
+    retype(1, "item_iden", "0177");
+    press(Qt::Key_Return);
+    expect_box("提示：", "此数据项有子项,请先删除其子项目.");
+    click("dw_1", 0, "b_1");
+    click("dw_1", 2, "fy_name");
+    fail_statement("count(*)");
+    expect_box("提示：", "无法检查…");
+    click("dw_1", 0, "b_1");
+    EXPECT_EQ(listed().size(), 2);
+
+    expect_box("提示", "是否要放弃所修改的数据？", yes);
+    click("cb_5");
+    click("dw_1", 2, "fy_name");
+    click("dw_1", 0, "b_1");
+    expect_box("提示", "是否要放弃所修改的数据？", no);
+    click("cb_2");
+    save("保存成功");
+    EXPECT_THAT(stored(), ElementsAre("01|酒水|N", "0101|啤酒|Y", "010101|纯生|Y"));
+    click("cb_2");
+    EXPECT_FALSE(is_open("w_velmora_dictionary"));
+}
+
+TEST_F(Dictionary, TheListIsPrintedAndTheBarSharesOutTheWidth)
+{
+    sql("delete from velmora_fy_dictionary");
+    sql("delete from basic_unit");
+    load_sample_venue();
+    open_at("饮料(02)");
+    click("dw_1", 3, "fy_name");
+    screenshot("dictionary");
+    click("cb_1");
+    EXPECT_THAT(last_print(), Includes("0204 0204 鲜榨橙汁 xzcz 杯 28.00"));
+    screenshot_print("dictionary_print");
+
+    const int tree_width = control("tv_1").width();
+    const int list_width = control("dw_1").width();
+    QWidget* bar = &control("st_vertical");
+    QTest::mousePress(bar, Qt::LeftButton, {}, {0, 20});
+    QTest::mouseMove(bar, {60, 20});
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, {0, 20});
+    settle();
+    EXPECT_EQ(control("tv_1").width(), tree_width + 60);
+    EXPECT_EQ(control("dw_1").width(), list_width - 60);
+
+    retype(1, "fy_name", "改动");
+    press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(is_open("w_velmora_dictionary"));
+}
