@@ -172,8 +172,9 @@ bool Window::focusNextPrevChild(bool forward)
         from = std::ranges::find_if(stops, [&](const QWidget* stop) { return stop->isAncestorOf(focused); });
     if (from != stops.end())
         std::ranges::rotate(stops, from + 1);
-    const auto next =
-        std::ranges::find_if(stops, [&](const QWidget* stop) { return stop->isVisibleTo(this) && stop->isEnabled(); });
+    const auto next = std::ranges::find_if(stops, [&](const QWidget* stop) {
+        return stop->isVisibleTo(this) && stop->isEnabled() && stop->focusPolicy() != Qt::ClickFocus;
+    });
     if (next == stops.end())
         return false;
     window()->setAttribute(Qt::WA_KeyboardFocusChange);

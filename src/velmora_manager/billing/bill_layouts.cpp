@@ -5,20 +5,21 @@ namespace {
 void add_totals_and_delete_button(Layout& layout)
 {
     const QColor due_color(170, 0, 0);
-    layout.add(Band::footer,
-               {text_element("t_due", "应交金额").bold().at(4, 4, 70, 28),
-                computed("yj_sum_je", "sum(if(mian_flag = '1', 0, sum_je) for all)")
-                    .format_as("#.00")
-                    .sized(14)
-                    .bold()
-                    .colored(due_color)
-                    .at(74, 4, 130, 28),
-                text_element("t_waived", "免金额").right().at(214, 4, 66, 28),
-                computed("md_sum_je", "sum(if(mian_flag = '1', sum_je, 0) for all)").at(280, 4, 90, 28),
-                button_element("b_1", "&D 删除").at(440, 5, 76, 26),
-                text_element("t_hint_1", "提示: 打").sized(9).right().at(4, 32, 54, 22),
-                text_element("t_hint_2", "红勾表示免去").sized(9).centered().colored(Qt::red).at(52, 32, 82, 22),
-                text_element("t_hint_3", "此项费用").sized(9).at(128, 32, 64, 22)});
+    layout.add(
+        Band::footer,
+        {text_element("t_due", "应交金额").bold().at(4, 4, 70, 28),
+         computed("yj_sum_je", "sum(if(mian_flag = '1', 0, sum_je) for all)")
+             .format_as("#.00")
+             .sized(14)
+             .bold()
+             .colored(due_color)
+             .at(74, 4, 130, 28),
+         text_element("t_waived", "免金额").right().at(214, 4, 66, 28),
+         computed("md_sum_je", "sum(if(mian_flag = '1', sum_je, 0) for all)").format_as("#.00").at(280, 4, 90, 28),
+         button_element("b_1", "&D 删除").at(440, 5, 76, 26),
+         text_element("t_hint_1", "提示: 打").sized(9).right().at(4, 32, 54, 22),
+         text_element("t_hint_2", "红勾表示免去").sized(9).centered().colored(Qt::red).at(52, 32, 82, 22),
+         text_element("t_hint_3", "此项费用").sized(9).at(128, 32, 64, 22)});
     layout.add(Band::summary, {computed("max", "max(max_iden for all)").hidden()});
 }
 

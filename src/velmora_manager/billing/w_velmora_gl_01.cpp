@@ -51,7 +51,9 @@ void w_velmora_gl_01::arrange()
     dw_1->setMinimumWidth(520);
     QLayout* lines = down({grow(holding(gb_1, dw_1)), across({gap(), cb_1, cb_3, cb_5, cb_7})});
     setLayout(down({across({st_1, sle_2, cb_6, gap()}), grow(across({grow(m_fees), grow(lines, 2)}))}));
-    set_tab_order({sle_2, cb_6, m_fees->tv_3, m_fees->dw_4, cb_1, cb_3, cb_5, m_fees->cbx_1, m_fees->sle_3, cb_7});
+    dw_1->setFocusPolicy(Qt::ClickFocus); // no tab stop, but Enter leads from its last line to the save button
+    set_tab_order(
+        {sle_2, cb_6, m_fees->tv_3, m_fees->dw_4, dw_1, cb_1, cb_3, cb_5, m_fees->cbx_1, m_fees->sle_3, cb_7});
 }
 
 void w_velmora_gl_01::set_up_number_entry()

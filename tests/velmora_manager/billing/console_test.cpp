@@ -1,0 +1,263 @@
+#include "programs/common/libraries.h"
+#include "support/window_test.h"
+#include "velmora_manager/billing/checkout.h"
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class BillingConsole : public WindowTest {
+protected:
+    BillingConsole()
+    {
+        register_libraries();
+        sql("insert into basic_unit (unit_code, unit_name) values ('01', '瓶'), ('02', '份')");
+        sql("insert into velmora_fy_dictionary (item_iden, f_item_iden, fy_name, pym, fy_unit, price, is_mx, is_valid) "
+            "values ('1', '', '酒水', 'js', null, null, 'N', '1'), ('11', '1', '青岛啤酒', 'qdpj', '01', 12.5, 'Y', "
+            "'1'),"
+            "       ('12', '1', '长城干红', 'ccgh', '01', 288, 'Y', '1'), ('2', '', '果盘', 'gp', '02', 68, 'Y', '1')");
+        sql("insert into night_group values (41)");
+        open("w_velmora_gl_01");
+    }
+
+    void store_line(int bill, int line, const QString& operator_id, const Value& room = {})
+    {
+        sql("insert into velmora_fyk (in_iden, max_iden, fy_iden, jf_number, jf_unit, op_code, je, house_code) "
+            "values (:bill, :line, '2', 1, '02', :operator, 68, :room)",
+            {{"bill", bill}, {"line", line}, {"operator", operator_id}, {"room", room}});
+    }
+
+    void call_up(const QString& number)
+    {
+        fill("sle_2", number);
+        press(Qt::Key_Return);
+    }
+
+    void save()
+    {
+        expect_box("提示", "保存成功");
+        click("cb_1");
+    }
+
+    void check_out_bill()
+    {
+        expect_box("提示", "是否要结帐？", yes);
+        expect_box("提示", "结帐成功!");
+        click("cb_3");
+    }
+
+    QStringList stored_lines()
+    {
+        return rows("select in_iden, max_iden, fy_iden, jf_number, je from velmora_fyk order by 1, 2");
+    }
+
+    QStringList all_tables()
+    {
+        QStringList all;
+        for (const QString table : {"night_group", "velmora_fyk", "velmora_fyk_bak", "velmora_jz", "qovu_jz"})
+            all << table << rows("select * from " + table);
+        return all;
+    }
+};
+
+TEST_F(BillingConsole, TakesABillFromItsOpeningToItsPrint)
+{
+    click("cb_6");
+    EXPECT_EQ(text_of("sle_2"), "42");
+    double_click_item("tv_3", "青岛啤酒");
+    type("1.5");
+    screenshot("console_tree");
+    click("cbx_1");
+    double_click("dw_4", 4, "fy_name");
+    click("dw_1", 2, "mian_flag");
+    fill("sle_3", "CC");
+    press(Qt::Key_Return);
+    type("2");
+    press(Qt::Key_Return);
+    EXPECT_THAT(shown("dw_1", {"max_iden", "fy_iden", "jf_unit", "sum_je"}),
+                ElementsAre("1|青岛啤酒|瓶|18.75", "2|果盘|份|68.00", "3|长城干红|瓶|576.00"));
+    screenshot("console_list");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "cb_1");
+    save();
+    EXPECT_THAT(stored_lines(), ElementsAre("42|1|11|1.5|18.75", "42|2|2|1|68", "42|3|12|2|576"));
+    EXPECT_THAT(shown("dw_2", {"in_iden"}), ElementsAre("42"));
+    screenshot("console_idle");
+
+    call_up("42");
+    check_out_bill();
+    EXPECT_THAT(stored_lines(), IsEmpty());
+    EXPECT_THAT(rows("select jf_number, dj_iden from velmora_fyk_bak order by max_iden"),
+                ElementsAre("1.5|0", "1|0", "2|0"));
+    EXPECT_THAT(rows("select in_iden, dj_iden, op_code, je, md_je from velmora_jz"),
+                ElementsAre("42|0|system|594.75|68"));
+    EXPECT_THAT(rows("select in_iden, max_iden, jl_iden, sum_je from qovu_jz"), ElementsAre("42|1|0|594.75"));
+    EXPECT_THAT(last_print(), AllOf(Includes("青岛啤酒 瓶 1.5 18.75"), Includes("594.75"),
+                                    Includes("伍佰玖拾肆元柒角伍分"), Includes("金海湾大酒店夜总会")));
+    screenshot_print("bill");
+}
+
+TEST_F(BillingConsole, ChargesEveryOperatorsLinesOnceAndLeavesARoomsAlone)
+{
+    store_line(7, 1, "wangfang");
+    store_line(7, 2, "system", "801");
+    sql("insert into velmora_jz_js (in_iden, dj_iden, je) values (7, 0, 999)");
+    sql("insert into velmora_fyk_bak (in_iden, max_iden, dj_iden, fy_iden, je) values (7, 1, 0, '12', 999)");
+    call_up("7");
+    EXPECT_EQ(grid("dw_1").row_count(), 0);
+    double_click_item("tv_3", "青岛啤酒");
+    EXPECT_THAT(shown("dw_1", {"max_iden"}), ElementsAre("3"));
+    store_line(7, 3, "wangfang"); // she is quicker to save
+    save();
+
+    call_up("7");
+    check_out_bill();
+    EXPECT_THAT(rows("select dj_iden, je from velmora_jz"), ElementsAre("1|148.5"));
+    EXPECT_THAT(stored_lines(), ElementsAre("7|2|2|1|68"));
+    EXPECT_THAT(last_print(), AllOf(Includes("148.50"), Not(Includes("999"))));
+}
+
+TEST_F(BillingConsole, GivesANewBillAnotherNumberWhenTheOfferedOneIsTaken)
+{
+    click("cb_6");
+    double_click_item("tv_3", "青岛啤酒");
+    sql("update night_group set max_iden = 42");
+    store_line(42, 1, "system");
+    expect_box("提示", "保存成功\n编号：43");
+    click("cb_1");
+    EXPECT_THAT(stored_lines(), ElementsAre("42|1|2|1|68", "43|1|11|1|12.5"));
+    EXPECT_THAT(rows("select max_iden from night_group"), ElementsAre("43"));
+}
+
+TEST_F(BillingConsole, NeitherChecksOutNorSavesABillThatWasCheckedOutElsewhere)
+{
+    store_line(7, 1, "system");
+    call_up("7");
+    Connection elsewhere;
+    ASSERT_TRUE(elsewhere.open(address()));
+    ASSERT_TRUE(check_out(elsewhere, {{7}, "wangfang"}));
+    const QStringList before = all_tables();
+
+    expect_box("提示", "是否要结帐？", yes);
+    expect_box("提示信息1:", "插入入住客人夜总会费用信息失败!…");
+    click("cb_3");
+    double_click_item("tv_3", "果盘");
+    expect_box("提示：", "单据号有错,请重新输入,然后打回车!");
+    click("cb_1");
+    EXPECT_EQ(all_tables(), before);
+    EXPECT_EQ(print_count(), 0);
+}
+
+TEST_F(BillingConsole, RefusesWhatCannotBeChargedAndKeepsWhatWasTyped)
+{
+    expect_box("提示:", "编号为空!");
+    double_click_item("tv_3", "果盘");
+    click("cb_6");
+    expect_box("提示：", "此费用项目不是费用明细!");
+    double_click_item("tv_3", "酒水");
+    double_click_item("tv_3", "果盘");
+    for (const QString quantity : {"2'%", "12345678901"}) {
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(quantity);
+        expect_box("提示：", "数据无效,请重新输入!");
+        click("cb_1");
+        EXPECT_EQ(grid("dw_1").edit_text(), quantity);
+    }
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("3");
+
+    expect_box("提示", "数据有改动! 请保存");
+    click("sle_2");
+    press(Qt::Key_Return);
+    expect_box("提示", "是否要结帐？", yes);
+    expect_box("提示：", "数据有改动，请先保存后再结帐!");
+    click("cb_3");
+    expect_box("提示", "是否要放弃所修改的数据？", no);
+    click("cb_7");
+    click("cbx_1");
+    type("'%");
+    EXPECT_EQ(grid("dw_4").row_count(), 0);
+    save();
+    EXPECT_THAT(stored_lines(), ElementsAre("42|1|2|3|204"));
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(is_open("w_velmora_gl_01"));
+}
+
+TEST_F(BillingConsole, DeletesALineAndRepricesTheRest)
+{
+    store_line(7, 1, "system");
+    store_line(7, 2, "system");
+    sql("update velmora_fy_dictionary set price = 70 where item_iden = '2'");
+    call_up("7");
+    click("dw_1", 2, "fy_iden");
+    click("dw_1", 0, "b_1");
+    double_click_item("tv_3", "青岛啤酒");
+    save();
+    EXPECT_THAT(stored_lines(), ElementsAre("7|1|2|1|70", "7|2|11|1|12.5"));
+}
+
+TEST_F(BillingConsole, EveryStepOfAFirstSaveCanFailAndBeTriedAgain)
+{
+    sql("delete from night_group");
+    click("cb_6");
+    double_click_item("tv_3", "果盘");
+    type("2");
+    const QStringList before = all_tables();
+    const BillingError counter{"提示信息:", "更新单据号组失败!…"};
+    const BillingError not_saved{"提示", "保存失败"};
+    const BillingError refused_line{"提示信息", "在第1行,可能错误是：…"};
+    const std::vector<std::vector<BillingError>> boxes_by_step{
+        {counter},   {counter},   {{"提示信息:", "初始化单据号组失败!…"}},
+        {not_saved}, {not_saved}, {refused_line, not_saved},
+        {not_saved}};
+    int step = 0;
+    for (const auto& boxes : boxes_by_step) {
+        SCOPED_TRACE(++step);
+        fail_step(step);
+        for (const BillingError& box : boxes)
+            expect_box(box.title, box.text);
+        click("cb_1");
+        EXPECT_EQ(all_tables(), before);
+        EXPECT_EQ(text_of("cb_6"), "&N 取消开单");
+    }
+    save();
+    EXPECT_THAT(stored_lines(), ElementsAre("1|1|2|2|136"));
+}
+
+TEST_F(BillingConsole, EveryStepOfACheckoutCanFailAndBeTriedAgain)
+{
+    store_line(7, 1, "system");
+    call_up("7");
+    const QStringList before = all_tables();
+    const BillingError archive{"提示信息1:", "插入入住客人夜总会费用信息失败!…"};
+    const BillingError record{"提示信息2:", "插入入住客人夜总会结帐信息失败!…"};
+    const BillingError post{"提示信息3:", "记录客人费用总库表失败!…"};
+    const BillingError clear{"提示信息:", "清客人夜总会费用库表失败!…"};
+    int step = 0;
+    for (const BillingError& box : {archive, archive, archive, record, record, record, post, clear, clear}) {
+        SCOPED_TRACE(++step);
+        fail_step(step);
+        expect_box("提示", "是否要结帐？", yes);
+        expect_box(box.title, box.text);
+        click("cb_3");
+        EXPECT_EQ(all_tables(), before);
+    }
+    EXPECT_EQ(print_count(), 0);
+    check_out_bill();
+    EXPECT_EQ(print_count(), 1);
+}
+
+TEST_F(BillingConsole, OpensNoBillWithoutANumber)
+{
+    fail_statement("night_group");
+    expect_box("提示", "提取编号失败!…");
+    click("cb_6");
+    EXPECT_EQ(text_of("cb_6"), "&N 开单");
+    EXPECT_EQ(text_of("sle_2"), "");
+}
+
+} // namespace
