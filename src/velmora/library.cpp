@@ -2,12 +2,24 @@
 
 #include "platform/ui/windows.h"
 #include "velmora/functions/global_functions.h"
+#include "velmora/lock/w_idle.h"
+#include "velmora/lock/w_set_idle.h"
+#include "velmora/operators/w_change_pwd.h"
+#include "velmora/operators/w_login.h"
 #include "velmora/rights/menu_rights.h"
 #include "velmora/shell/w_main_window.h"
+#include "velmora/startup/w_logo.h"
 
 void register_velmora()
 {
     register_global_functions();
     register_grant_layouts();
+    register_layout("dw_login", dw_login);
+    register_layout("dw_login_bengjing", dw_login_bengjing);
+    register_window<w_change_pwd>("w_change_pwd");
+    register_window<w_idle>("w_idle");
+    register_window<w_login>("w_login");
+    register_window<w_logo>("w_logo");
     register_window<w_main_window>("w_main_window");
+    register_window<w_set_idle>("w_set_idle");
 }

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QScopedValueRollback>
+#include <QThread>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -104,7 +106,10 @@ Application::Application() : m_previous(std::exchange(current_application, this)
     apply_look();
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
-    connect(&m_idle_timer, &QTimer::timeout, this, [this] { idle(); });
+    connect(&m_idle_timer, &QTimer::timeout, this, [this] {
+        if (!m_busy) // long work is not idleness, and a window opened inside it would take no input
+            idle();
+    });
 }
 
 Application::~Application()
@@ -235,6 +240,17 @@ void Application::keep_responsive()
 {
     const QScopedValueRollback busy(m_busy, true);
     QApplication::processEvents();
+}
+
+void Application::wait_until_drawn(const QWidget& window)
+{
+    using namespace std::chrono_literals;
+    const QDeadlineTimer deadline(500ms);
+    while (window.windowHandle() && !window.windowHandle()->isExposed() && !deadline.hasExpired()) {
+        QThread::msleep(1);
+        keep_responsive();
+    }
+    keep_responsive();
 }
 
 bool Application::eventFilter(QObject* receiver, QEvent* event)

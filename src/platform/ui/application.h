@@ -54,6 +54,8 @@ public:
     static void post(QObject* owner, std::function<void()> work);
     /// Lets windows paint, and popups take input, in the middle of long work.
     void keep_responsive();
+    /// Waits a moment for a window that has just opened to reach the screen, before work that blocks.
+    void wait_until_drawn(const QWidget& window);
     /// True inside keep_responsive(), when no window may close.
     bool is_busy() const { return m_busy; }
 

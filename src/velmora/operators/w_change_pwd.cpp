@@ -1,0 +1,75 @@
+#include "velmora/operators/w_change_pwd.h"
+
+#include "basic/globals.h"
+#include "platform/ui/arrange.h"
+#include "platform/ui/dialogs.h"
+#include "velmora/operators/operator_login.h"
+
+namespace {
+
+constexpr int longest_password = 10;
+
+bool is_blank(const QLineEdit* edit)
+{
+    return edit->text().count(' ') == edit->text().size();
+}
+
+/// Says what is wrong, empties `emptied` and puts the caret into `edit`. Always false.
+bool refuse(const QString& reason, QLineEdit* edit, std::initializer_list<QLineEdit*> emptied = {})
+{
+    tell("提示", reason);
+    for (QLineEdit* wrong : emptied)
+        wrong->clear();
+    edit->setFocus();
+    return false;
+}
+
+} // namespace
+
+w_change_pwd::w_change_pwd()
+{
+    setWindowTitle("修改密码");
+    set_kind(Kind::sheet);
+    sle_1->setEnabled(false);
+    for (u_singleedit* edit : {sle_old, sle_new, sle_3}) {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setMaxLength(longest_password);
+    }
+    setLayout(down({holding(gb_1, in_rows({{st_1, sle_1}, {st_4, sle_old}, {st_2, sle_new}, {st_3, sle_3}})),
+                    across({gap(), cb_2, cb_close}), gap()}));
+    set_tab_order({sle_old, sle_new, sle_3, cb_2, cb_close});
+    resize(340, 0);
+
+    sle_1->constructor += [this] { sle_1->setText(globals().gstruserid); };
+    open += [this] { move_to({0, 0}); };
+    key += [this](Key pressed) {
+        if (pressed == Qt::Key_Escape)
+            close();
+    };
+    cb_2->clicked += [this] { save(); };
+}
+
+bool w_change_pwd::entries_are_valid()
+{
+    if (is_blank(sle_old))
+        return refuse(R"(请输入"旧操作员口令"!)", sle_old);
+    if (!check_password(sqlca(), sle_1->text(), sle_old->text()))
+        return refuse(R"(请输入正确的"旧操作员口令"!)", sle_old, {sle_old});
+    if (is_blank(sle_new))
+        return refuse(R"(请输入"新操作员口令"!)", sle_new);
+    if (is_blank(sle_3))
+        return refuse(R"(请输入"确认操作员口令"!)", sle_3);
+    if (sle_new->text() != sle_3->text())
+        return refuse(R"("新操作员口令"与"操作员口令确认"不匹配,请重新输入!)", sle_new, {sle_new, sle_3});
+    return true;
+}
+
+void w_change_pwd::save()
+{
+    if (!entries_are_valid())
+        return;
+    if (!change_password(sqlca(), sle_1->text(), sle_new->text()))
+        return tell("提示", "修改操作员口令失败!");
+    tell("提示", "修改操作员口令成功!");
+    cb_close->setFocus();
+}
