@@ -7,7 +7,6 @@
 #include "platform/ui/frame_window.h"
 #include "platform/ui/windows.h"
 #include "velmora/lock/idle_interval.h"
-#include "velmora/operators/operator_login.h"
 #include "velmora/rights/menu_rights.h"
 #include "velmora/startup/module_rows.h"
 
@@ -108,12 +107,7 @@ void velmora::init_app()
     read_login_time();
 
     auto* frame = find_window<FrameWindow>();
-    session.menu = frame->menu();
-    if (session.gstruserid == super_operator)
-        read_write_all_menu();
-    else
-        x_set_grand_menu();
-
+    apply_menu_rights(*frame->menu());
     frame->setWindowTitle(session.unit_name + "—" + session.app_name);
     session.del_flag = settle_delete_option(sqlca()) ? "yes" : "no";
 }

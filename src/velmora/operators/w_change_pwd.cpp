@@ -3,6 +3,7 @@
 #include "basic/globals.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/look.h"
 #include "velmora/operators/operator_login.h"
 
 namespace {
@@ -31,6 +32,7 @@ w_change_pwd::w_change_pwd()
     setWindowTitle("修改密码");
     set_kind(Kind::sheet);
     sle_1->setEnabled(false);
+    set_text_color(sle_1, Qt::darkGray);
     for (u_singleedit* edit : {sle_old, sle_new, sle_3}) {
         edit->setEchoMode(QLineEdit::Password);
         edit->setMaxLength(longest_password);

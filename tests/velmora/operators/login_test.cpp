@@ -1,0 +1,93 @@
+#include "platform/system/settings_file.h"
+#include "velmora/program_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const QString refused = "验证登录有错(请与系统管理员联系).";
+
+class Login : public ProgramTest {
+protected:
+    void at_the_login(std::function<void()> steps)
+    {
+        when_opened("w_login", std::move(steps));
+        start();
+    }
+};
+
+TEST_F(Login, RefusesWrongEntriesAsOftenAsTheyComeAndRemembersTheOperator)
+{
+    sql("insert into user_password (userid, username, password) values ('liming', '李明', 'Ab'), ('none', '无', null)");
+    sql("insert into app (code) values ('07')");
+    at_the_login([this] {
+        const std::tuple<QString, QString, QString> attempts[]{
+            {" ", "Ab", "不能为空."},    {"liming", " ", "不能为空."}, {"liming", "ab", refused},
+            {"liming", "Ab ", refused},  {"none", "1", refused},       {"system", "1", refused},
+            {"' or ''='", "Ab", refused}};
+        for (const auto& [id, password, message] : attempts) {
+            expect_box("提示", message);
+            enter_login(id, password);
+            EXPECT_EQ(focused(), "sle_userid");
+            EXPECT_EQ(globals().gstruserid, "");
+        }
+        enter_login("LiMing", "Ab");
+    });
+    EXPECT_EQ(globals().gtrusername, "李明");
+    EXPECT_EQ(read_lines("user.ini"), QStringList{"user=liming"});
+
+    at_the_login([this] {
+        EXPECT_EQ(control<QLineEdit>("sle_userid").selectedText(), "liming");
+        EXPECT_EQ(control<QLineEdit>("sle_password").echoMode(), QLineEdit::Password);
+        click("cb_2");
+    });
+}
+
+TEST_F(Login, EveryOtherWayOutEndsTheProgram)
+{
+    const std::function<void()> ways_out[]{
+        [this] { click("cb_2"); },
+        [this] {
+            press(Qt::Key_Escape); // means nothing in a field
+            ASSERT_TRUE(is_open("w_login"));
+            press(Qt::Key_Tab);
+            press(Qt::Key_Escape);
+        },
+        [] { find_window("w_login")->QWidget::close(); },
+    };
+    for (const auto& way_out : ways_out) {
+        at_the_login(way_out);
+        EXPECT_TRUE(has_ended());
+    }
+}
+
+TEST_F(Login, CreatesTheAdministratorOnlyWhenTheTableIsKnownToBeEmpty)
+{
+    sql("delete from user_password");
+    at_the_login([this] {
+        fail_statement("count(*)");
+        expect_box("提示", refused);
+        click("cb_1");
+        fail_statement("COMMIT");
+        expect_box("提示", "初始化系统用户失败！");
+        click("cb_1");
+    });
+    EXPECT_TRUE(has_ended());
+    EXPECT_THAT(rows("select userid from user_password"), IsEmpty());
+}
+
+TEST_F(Login, AMissingSystemNameHoldsTheFocusButNotTheLogin)
+{
+    sql("delete from yname");
+    at_the_login([this] {
+        expect_box("提示", "检索数据有错.");
+        press(Qt::Key_Return);
+        EXPECT_EQ(focused(), "sle_userid");
+        click("cb_1");
+    });
+    EXPECT_TRUE(is_open("w_main_window"));
+    EXPECT_THAT(rows("select yname from yname"), ElementsAre("夜总会"));
+}
+
+} // namespace
