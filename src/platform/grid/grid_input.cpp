@@ -135,11 +135,16 @@ bool Grid::store(const Cell& cell, const std::optional<Value>& typed)
     int answer = refused;
     {
         const QScopedValueRollback accepting(m_is_accepting, true);
+        const Record* edited = record_at(cell.row);
         if (typed)
             answer = itemchanged(cell);
         if (answer == stored) {
-            set_value(cell.row, cell.column, *typed);
-            m_editor->mark_accepted(value(cell.row, cell.column));
+            // The handler may have moved the row or taken it away.
+            int row = record_at(cell.row) == edited ? cell.row : row_count();
+            while (row > 0 && record_at(row) != edited)
+                --row;
+            set_value(row, cell.column, *typed);
+            m_editor->mark_accepted(value(row, cell.column));
         } else if (answer == refused) {
             const int reaction = itemerror(cell);
             if (reaction == 0)

@@ -61,6 +61,17 @@ TEST_P(GridInput, TypedTextStaysWithItsRow)
     EXPECT_FALSE(list.has_changes());
 }
 
+TEST_P(GridInput, AChangeHandlerMayMoveOrDeleteTheEditedRow)
+{
+    list.itemchanged +=
+        [&](const Cell& at) { return at.text == "gone" ? !list.delete_row(at.row) : !list.set_sort("code d"); };
+    type("\tgin\t");
+    EXPECT_EQ(shown("dw_1", {"name"}), (QStringList{"tea", "红酒", "cola", "gin"}));
+    click("dw_1", 2, "name");
+    type("gone\t");
+    EXPECT_EQ(shown("dw_1", {"name"}), (QStringList{"tea", "cola", "gin"}));
+}
+
 TEST_P(GridInput, ARefusedTextKeepsTheCellAndIsNeverStored)
 {
     int errors = 0;
