@@ -1,0 +1,119 @@
+#include "velmora_manager/settlement/w_jz_dj_bd.h"
+
+#include "basic/globals.h"
+#include "basic/services/venue.h"
+#include "platform/ui/arrange.h"
+#include "platform/ui/look.h"
+#include "velmora_manager/billing/bill_print.h"
+
+namespace {
+
+constexpr int drop_down_height = 220;
+
+/// Lets a key pressed in an edit move through the list that belongs to it, and selects the row it is then on.
+void steer(Grid& list, Key key)
+{
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        list.scroll_pages(key == Qt::Key_PageUp ? -1 : 1);
+    else if (key == Qt::Key_Up || key == Qt::Key_Down)
+        list.scroll_rows(key == Qt::Key_Up ? -1 : 1);
+    list.select_only(list.current_row());
+}
+
+} // namespace
+
+w_jz_dj_bd::w_jz_dj_bd()
+{
+    setWindowTitle("结帐单据补打");
+    arrange();
+
+    dw_3->pre_open_set_intial += [this] { dw_3->lng_select = u_mydatawindow::Selection::none; };
+    dw_4->constructor += [this] {
+        dw_4->change_definition().read_only = true;
+        dw_4->dwf_cancel_fk();
+    };
+    sle_2->constructor += [this] { sle_2->setFocus(); };
+    open += [this] {
+        uo_1->ue_setprint_dw(*dw_3);
+        unit_name1 = stored_venue_name(sqlca());
+    };
+
+    sle_2->getfocus += [this] { offer_bills(); };
+    sle_2->losefocus += [this] {
+        set_background(sle_2, Qt::white);
+        dw_4->hide();
+    };
+    sle_2->change += [this] { follow_bill_number(); };
+    sle_2->keydown += [this](Key pressed) {
+        if (pressed != Qt::Key_Return)
+            steer(*dw_4, pressed);
+        else if (dw_4->next_selected_row() > 0)
+            show_bill();
+    };
+
+    sle_1->change += [this] { narrow_checkouts(); };
+    sle_1->keydown += [this](Key pressed) {
+        if (sle_1->text().isEmpty())
+            return;
+        if (pressed == Qt::Key_Return)
+            complete_image();
+        else
+            steer(*dw_1, pressed);
+    };
+    cb_3->clicked += [this] { dw_3->print(); };
+}
+
+void w_jz_dj_bd::arrange()
+{
+    set_size(5200, 2200);
+    setLayout(down({across({uo_1, gap()}), across({st_3, sle_2, gap(), cb_3, cb_2}),
+                    grow(across({grow(dw_1, 3), grow(dw_3, 8)}))}));
+    sle_2->setFixedWidth(160);
+    dw_4->hide();
+
+    // A hidden widget takes no keys, so this one is shown without a size, out of reach of Tab and the mouse.
+    sle_1->setFixedSize(0, 0);
+    sle_1->setFocusPolicy(Qt::NoFocus);
+    set_tab_order({sle_2, dw_1, dw_3, cb_3, cb_2});
+}
+
+void w_jz_dj_bd::offer_bills()
+{
+    set_background(sle_2, Qt::green);
+    sle_2->selectAll();
+    dw_1->reset();
+    dw_3->reset();
+    dw_4->retrieve({globals().gstruserid});
+    dw_4->setGeometry(sle_2->x(), sle_2->geometry().bottom() + 1, sle_2->width(), drop_down_height);
+    dw_4->raise();
+    dw_4->show();
+}
+
+void w_jz_dj_bd::follow_bill_number()
+{
+    dw_4->show();
+    dw_4->select_only(1);
+}
+
+void w_jz_dj_bd::show_bill()
+{
+    in_iden = Decimal::parse(sle_2->text()).value_or(0);
+    dw_1->retrieve({in_iden});
+    sle_1->setFocus();
+    dw_3->retrieve({in_iden});
+}
+
+void w_jz_dj_bd::narrow_checkouts()
+{
+    const QString typed = sle_1->text();
+    dw_3->reset();
+    dw_1->set_filter(typed.isEmpty() ? "" : "left(string(dj_iden), :length) = :typed",
+                     {{"length", typed.size()}, {"typed", typed}});
+    dw_1->select_only(typed.isEmpty() ? 0 : 1);
+}
+
+void w_jz_dj_bd::complete_image()
+{
+    dw_3->retrieve({in_iden});
+    sign_bill(*dw_3, unit_name1, globals().gstruserid);
+}

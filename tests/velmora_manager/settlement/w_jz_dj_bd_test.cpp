@@ -1,0 +1,108 @@
+#include "basic/printing/n_print_tool.h"
+#include "programs/common/libraries.h"
+#include "support/window_test.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Bill 7 has the settled checkout 0 and the unsettled ones 1 and 10. Bill 8 is another operator's, bill 9 is settled.
+class BillReprint : public WindowTest {
+protected:
+    BillReprint()
+    {
+        register_libraries();
+        sql("insert into basic_unit (unit_code, unit_name) values ('p', '瓶')");
+        sql("insert into velmora_fy_dictionary (item_iden, fy_name, price) values ('a', '啤酒', 20), ('b', '红酒', "
+            "300)");
+        sql("insert into velmora_fyk_bak (in_iden, dj_iden, max_iden, fy_iden, jf_unit, jf_number, je, mian_flag) "
+            "values"
+            " (7, 0, 1, 'a', 'p', 1.5, 30, '0'), (7, 1, 1, 'b', 'p', 1, 300, '0'), (7, 1, 2, 'a', 'p', 2, 40, '1'),"
+            " (7, 10, 1, 'gone', 'gone', 1, 5.5, '0'), (8, 0, 1, 'a', 'p', 1, 20, '0'), (9, 0, 1, 'a', 'p', 3, 60, "
+            "'0')");
+        sql("insert into velmora_jz (in_iden, dj_iden, op_code, je, op_date) values (7, 10, 'system', 5.5, :at),"
+            " (7, 1, 'system', 300, :at), (8, 0, 'li', 20, :at), (12, 0, 'system', 0, :at)",
+            {{"at", DateTime{QDate(2004, 3, 6)}}});
+        sql("insert into velmora_jz_js (in_iden, dj_iden, op_code, je, op_date) values (7, 0, 'system', 30, :at),"
+            " (9, 0, 'system', 60, :at)",
+            {{"at", DateTime{QDate(2004, 3, 5)}}});
+    }
+
+    void choose_bill(const QString& number)
+    {
+        fill("sle_2", number);
+        press(Qt::Key_Return);
+    }
+
+    QStringList checkouts() { return shown("dw_1", {"dj_iden"}); }
+    QStringList image()
+    {
+        return shown("dw_3", {"velmora_fy_dictionary_fy_name", "basic_unit_unit_name", "velmora_fyk_bak_jf_number",
+                              "velmora_fyk_bak_je"});
+    }
+};
+
+TEST_F(BillReprint, PrintsEachArchivedLineOnceEvenWhenItsItemIsGone)
+{
+    open("w_jz_dj_bd");
+    EXPECT_EQ(focused(), "sle_2");
+    EXPECT_THAT(shown("dw_4", {"in_iden"}), ElementsAre("7", "12"));
+    type("7");
+    screenshot("w_jz_dj_bd_choosing");
+    press(Qt::Key_Return);
+
+    EXPECT_FALSE(control("dw_4").isVisible());
+    EXPECT_THAT(shown("dw_1", {"dj_iden", "je", "op_date"}),
+                ElementsAre("0|30.00|2004.03.05", "1|300.00|2004.03.06", "10|5.50|2004.03.06"));
+    EXPECT_THAT(image(), ElementsAre("啤酒|瓶|1.50|30", "红酒|瓶|1.00|300", "啤酒|瓶|2.00|40", "||1.00|5.5"));
+    screenshot("w_jz_dj_bd");
+    click("cb_3");
+    EXPECT_THAT(last_print(), AllOf(Includes("结帐单据补打"), Includes("40.00"), Includes("335.50"),
+                                    Includes("叁佰叁拾伍元"), Not(Includes("金海湾"))));
+}
+
+TEST_F(BillReprint, ATypedCheckoutNumberNarrowsTheListButNotTheImage)
+{
+    open("w_jz_dj_bd");
+    choose_bill("7");
+    type("1");
+    EXPECT_THAT(checkouts(), ElementsAre("1", "10"));
+    EXPECT_THAT(image(), IsEmpty());
+    press(Qt::Key_Down);
+    EXPECT_EQ(grid("dw_1").next_selected_row(), 2);
+
+    type("' or '1'='1");
+    EXPECT_THAT(checkouts(), IsEmpty());
+    press(Qt::Key_Return);
+    EXPECT_EQ(image().size(), 4);
+    control<n_print_tool>("uo_1").ue_print();
+    EXPECT_THAT(last_print(), AllOf(Includes("金海湾大酒店夜总会"), Includes("system")));
+    screenshot_print("reprinted_bill");
+
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Backspace);
+    EXPECT_THAT(checkouts(), ElementsAre("0", "1", "10"));
+    EXPECT_EQ(grid("dw_1").next_selected_row(), 0);
+}
+
+TEST_F(BillReprint, TheTypedNumberChoosesTheBillAndASettledOneHasNoImage)
+{
+    open("w_jz_dj_bd");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "sle_2") << "no row of the list is selected yet";
+
+    for (const auto& [number, checkout_count, line_count] : {std::tuple{"8", 1, 1}, {"9", 1, 0}, {"7'", 0, 0}}) {
+        choose_bill(number);
+        EXPECT_EQ(checkouts().size(), checkout_count) << number;
+        EXPECT_EQ(image().size(), line_count) << number;
+    }
+
+    sql("delete from velmora_jz where op_code = 'system'");
+    choose_bill("8");
+    EXPECT_THAT(image(), IsEmpty()) << "an operator without checkouts chooses no bill";
+}
+
+} // namespace
