@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int text_pixels = 12;
+constexpr int amount_pixels = 11;
 constexpr double line_height = 16;
 constexpr double column_depth = 0.3; ///< as a part of its lane's
 
@@ -23,9 +24,9 @@ QFont font_of(int pixels, bool bold = false)
     return font;
 }
 
-double width_of(const QStringList& texts)
+double width_of(const QStringList& texts, int pixels = text_pixels)
 {
-    const QFontMetricsF metrics(font_of(text_pixels));
+    const QFontMetricsF metrics(font_of(pixels));
     double widest = 0;
     for (const QString& text : texts)
         widest = std::max(widest, metrics.horizontalAdvance(text));
@@ -90,6 +91,9 @@ private:
         m_slot_width = (box.width() - m_lanes * m_lane.x()) / m_slots;
         m_height = box.height() + m_lanes * m_lane.y();
         m_origin = box.bottomLeft();
+        m_shows_amounts = std::ranges::all_of(m_data.values, [this](const auto& column) {
+            return width_of({amount_text(column.second)}, amount_pixels) <= column_room();
+        });
         return true;
     }
 
@@ -100,6 +104,8 @@ private:
     }
     const Decimal& bottom() const { return m_data.ticks.front(); }
     const Decimal& top() const { return m_data.ticks.back(); }
+    double column_room() const { return m_lanes == 1 ? m_slot_width : std::min(m_lane.x(), m_slot_width); }
+    static QString amount_text(const Decimal& value) { return format_value(value, "#.00"); }
     static QString tick_text(const Decimal& tick) { return format_value(tick, "#,##0"); }
 
     void write(QPointF anchor, Qt::Alignment alignment, const QString& text, const QFont& font, double angle = 0)
@@ -168,7 +174,7 @@ private:
     /// Each name stands at the end of its lane, behind a patch of its colour.
     void paint_series_axis()
     {
-        const bool is_level = -m_lane.y() >= line_height - 2;
+        const bool is_level = m_lanes == 1 || -m_lane.y() >= line_height - 2;
         const double spacing = std::hypot(m_lane.x(), m_lane.y());
         const int pixels = std::clamp(static_cast<int>(spacing) - 2, 8, text_pixels);
         const QPointF patch = is_level ? QPointF(14, 0) : QPointF(5, 6);
@@ -187,8 +193,7 @@ private:
 
     void paint_column(int slot, int lane, const Decimal& value)
     {
-        const double room = m_lanes == 1 ? m_slot_width : std::min(m_lane.x(), m_slot_width);
-        const QPointF wide(std::min({0.65 * room, 0.5 * m_slot_width, 70.0}), 0);
+        const QPointF wide(std::min({0.65 * column_room(), 0.5 * m_slot_width, 70.0}), 0);
         const QPointF deep = column_depth * m_lane;
         const double front = lane + (1 - column_depth) / 2;
         const QPointF foot = point(slot + 0.5, front, std::min(value, Decimal())) - wide / 2;
@@ -198,9 +203,9 @@ private:
         fill({foot, foot + wide, head + wide, head}, color);
         fill({head, head + wide, head + wide + deep, head + deep}, color.lighter(125));
 
-        const QString amount = format_value(value, "#.00");
-        if (width_of({amount}) <= room)
-            write(head + wide / 2 + QPointF(deep.x() / 2, deep.y() - 9), Qt::AlignHCenter, amount, font_of(11));
+        if (m_shows_amounts)
+            write(head + wide / 2 + QPointF(deep.x() / 2, deep.y() - 9), Qt::AlignHCenter, amount_text(value),
+                  font_of(amount_pixels));
     }
 
     QPainter& m_painter;
@@ -213,6 +218,7 @@ private:
     QPointF m_lane;   ///< from one lane to the next behind it
     double m_slot_width = 0;
     double m_height = 0; ///< of the walls
+    bool m_shows_amounts = false;
 };
 
 } // namespace
