@@ -92,6 +92,11 @@ std::optional<QString> choose_path(const PathQuestion& question)
 
     QFileDialog dialog(dialog_parent(), question.title, question.path, question.filter);
     dialog.setDefaultSuffix(question.default_suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        static const QRegularExpression ending(R"(\*\.(\w+)\)$)");
+        if (!question.default_suffix.isEmpty())
+            dialog.setDefaultSuffix(ending.match(filter).captured(1));
+    });
     if (question.kind == PathQuestion::Kind::file_to_save)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
     else

@@ -33,9 +33,9 @@ struct PathQuestion {
 
     Kind kind = Kind::file_to_save;
     QString title;
-    QString path;   ///< where the dialog starts
-    QString filter; ///< "PDF 文件 (*.pdf);;所有文件 (*)"
-    QString default_suffix;
+    QString path;           ///< where the dialog starts
+    QString filter;         ///< "PDF 文件 (*.pdf);;所有文件 (*)"
+    QString default_suffix; ///< for a name typed without one; it follows the filter that the operator picks
 };
 
 /// The chosen file or folder; nothing when the operator cancels.
