@@ -1,6 +1,7 @@
 #include "basic/library.h"
 
 #include "basic/controls/u_progress.h"
+#include "basic/dialogs/w_datetime.h"
 #include "basic/printing/gf_setrowcolor.h"
 #include "basic/printing/w_printsetup.h"
 #include "basic/windows/w_process_bar.h"
@@ -12,6 +13,7 @@ void register_basic()
 {
     register_function("gf_setrowcolor",
                       {1, 1, [](auto arguments, const Scope&) { return gf_setrowcolor(arguments[0]); }});
+    register_window<w_datetime>("w_datetime");
     register_window<w_printsetup>("w_printsetup", w_printsetup::sample_parameter);
     register_layout("d_progress", d_progress);
     register_window<w_process_bar>("w_process_bar");

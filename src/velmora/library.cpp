@@ -8,12 +8,14 @@
 #include "velmora/operators/w_login.h"
 #include "velmora/rights/menu_rights.h"
 #include "velmora/shell/w_main_window.h"
+#include "velmora/shell/w_system_error.h"
 #include "velmora/startup/w_logo.h"
 
 void register_velmora()
 {
     register_global_functions();
     register_grant_layouts();
+    register_layout("d_system_error", d_system_error);
     register_layout("dw_login", dw_login);
     register_layout("dw_login_bengjing", dw_login_bengjing);
     register_window<w_change_pwd>("w_change_pwd");
@@ -22,4 +24,5 @@ void register_velmora()
     register_window<w_logo>("w_logo");
     register_window<w_main_window>("w_main_window");
     register_window<w_set_idle>("w_set_idle");
+    register_window<w_system_error>("w_system_error");
 }
