@@ -121,7 +121,8 @@ TEST_F(SettlementReports, TheDialogOffersTodayAndRefusesWhatIsNoDate)
     in_dialog([&] {
         screenshot("w_datetime");
         EXPECT_EQ(text_of("em_date2"), sqlca().now().value().time().date.toString(Qt::ISODate));
-        fill("em_date1", "2004-02-30");
+        type("20040230");
+        EXPECT_EQ(text_of("em_date1"), "2004-02-30");
         fill("em_date2", "2004-13-01");
         press(Qt::Key_Return);
         for (const char* field : {"em_date1", "em_date2"}) {

@@ -20,6 +20,7 @@ w_datetime::w_datetime()
         em_date1->set_value(globals().message.ia_parameter[1]);
         em_date2->set_value(globals().message.ia_parameter[2]);
         em_date1->setFocus();
+        Application::post(this, [this] { em_date1->selectAll(); }); // so that typing replaces the offered date
     };
     cb_ok->clicked += [this] { confirm(); };
     cb_close->clicked += [this] { close(); };
