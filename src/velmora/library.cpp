@@ -7,6 +7,7 @@
 #include "velmora/operators/w_change_pwd.h"
 #include "velmora/operators/w_login.h"
 #include "velmora/rights/menu_rights.h"
+#include "velmora/shell/w_back.h"
 #include "velmora/shell/w_main_window.h"
 #include "velmora/shell/w_system_error.h"
 #include "velmora/startup/w_logo.h"
@@ -16,8 +17,10 @@ void register_velmora()
     register_global_functions();
     register_grant_layouts();
     register_layout("d_system_error", d_system_error);
+    register_layout("dw_benjing", dw_benjing);
     register_layout("dw_login", dw_login);
     register_layout("dw_login_bengjing", dw_login_bengjing);
+    register_window<w_back>("w_back");
     register_window<w_change_pwd>("w_change_pwd");
     register_window<w_idle>("w_idle");
     register_window<w_login>("w_login");

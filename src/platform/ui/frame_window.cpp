@@ -20,7 +20,7 @@ Window* sheet_in(const QMdiSubWindow* border)
 
 bool is_backdrop(const QWidget& border)
 {
-    return border.windowFlags().testFlag(Qt::WindowStaysOnBottomHint);
+    return border.windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
 void collect_buttons(const MenuItem& parent, std::vector<MenuItem*>& items)
@@ -125,13 +125,13 @@ std::vector<Window*> FrameWindow::sheets() const
 void FrameWindow::take_sheet(Window& sheet)
 {
     const QSize designed = sheet.size();
-    const Qt::WindowFlags stacking = sheet.m_has_border ? Qt::WindowFlags() : Qt::WindowStaysOnBottomHint;
-    QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration() | stacking);
+    QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration());
     border->setAttribute(Qt::WA_DeleteOnClose, false);
     border->hide();
     border->move(0, 0); // Qt would put it beside the others, and partly out of sight
     sheet.m_sheet_border = border;
     sheet.setAutoFillBackground(true);
+    border->setEnabled(sheet.m_has_border); // or a click would raise a backdrop over the other sheets
     if (sheet.m_has_border)
         border->resize(
             designed.grownBy(border->contentsMargins()).boundedTo(m_client_area->size().expandedTo(designed)));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/windows.h"
 #include "velmora/menus/menu_design.h"
+#include "velmora/shell/w_back.h"
 
 namespace {
 
@@ -9,10 +10,9 @@ namespace {
 MenuAction leaves_step_by_step()
 {
     return [flag = std::make_shared<bool>(false)] {
-        Window* sheet = top_sheet();
-        if (sheet && sheet->class_name() != "w_back")
+        if (Window* sheet = top_working_sheet())
             sheet->close();
-        else if (!sheet || std::exchange(*flag, true))
+        else if (!top_sheet() || std::exchange(*flag, true))
             close_frame();
     };
 }
