@@ -6,11 +6,13 @@
 #include "velmora_manager/billing/w_velmora_gl_01.h"
 #include "velmora_manager/settlement/reprint_layouts.h"
 #include "velmora_manager/settlement/settlement_list.h"
+#include "velmora_manager/settlement/w_change_shift.h"
 #include "velmora_manager/settlement/w_jz_dj_bd.h"
 #include "velmora_manager/settlement/w_op_jz.h"
 
 void register_velmora_manager()
 {
+    register_layout("dw_change_shift", dw_change_shift);
     register_layout("dw_jz_dj_bd_list", dw_jz_dj_bd_list);
     register_layout("dw_sl_fyk_out_dj", dw_sl_fyk_out_dj);
     register_layout("dw_sl_fyk_out_dj_01", dw_sl_fyk_out_dj_01);
@@ -20,6 +22,7 @@ void register_velmora_manager()
     register_layout("dw_velmora_jz_op_js", dw_velmora_jz_op_js);
     register_layout("dw_velmora_jz_print", dw_velmora_jz_print);
     register_layout("dw_velmora_jz_print_bak", dw_velmora_jz_print_bak);
+    register_window<w_change_shift>("w_change_shift");
     register_window<w_jz_dj_bd>("w_jz_dj_bd");
     register_window<w_op_jz>("w_op_jz");
     register_window<w_velmora_gl_01>("w_velmora_gl_01");

@@ -1,0 +1,101 @@
+#include "basic/windows/w_center.h"
+#include "programs/common/libraries.h"
+#include "support/window_test.h"
+#include "velmora/menus/main_menus.h"
+#include "velmora/shell/w_main_window.h"
+
+namespace {
+
+class Handover : public WindowTest {
+protected:
+    Handover()
+    {
+        register_libraries();
+        load_sample_venue();
+        globals().gstruserid = "liming";
+        frame = dynamic_cast<w_main_window*>(open("w_main_window"));
+        frame->fit_menu_to_operator();
+    }
+
+    void in_dialog(std::function<void()> steps)
+    {
+        when_opened("w_change_shift", std::move(steps));
+        choose_menu("m_16");
+    }
+
+    void enter(const QString& userid, const QString& password)
+    {
+        pick("ddlb_1", userid);
+        fill("sle_1", password);
+        press(Qt::Key_Return);
+    }
+
+    void expect_refusal() { expect_box("提示", "验证登录有错(请与系统管理员联系)."); }
+    bool may_edit_fees() const { return frame->menu()->find("m_6")->is_enabled(); }
+
+    w_main_window* frame = nullptr;
+};
+
+TEST_F(Handover, EachOperatorGetsHisOwnRightsAndNotHisPredecessors)
+{
+    EXPECT_FALSE(may_edit_fees());
+    in_dialog([&] { enter("wangfang", "1"); });
+    EXPECT_EQ(globals().gtrusername, "王芳");
+    EXPECT_TRUE(may_edit_fees());
+
+    in_dialog([&] { enter("zhangli", "1"); });
+    EXPECT_FALSE(may_edit_fees());
+
+    in_dialog([&] { enter("system", "1"); });
+    EXPECT_EQ(rows("select count(*) from all_menu"), QStringList{"25"});
+}
+
+TEST_F(Handover, OnlyWrongPasswordsCountAndTheThirdEndsIt)
+{
+    in_dialog([&] {
+        EXPECT_EQ(text_of("op_code"), "liming");
+        EXPECT_EQ(focused(), "ddlb_1");
+        EXPECT_EQ(control<QComboBox>("ddlb_1").findText("liming"), -1);
+        expect_box("提示", "请输入密码!");
+        click("cb_1");
+        EXPECT_EQ(focused(), "sle_1");
+        type("1");
+        click("cb_1"); // nobody is chosen
+        enter("zhangli", "  ");
+
+        for (const char* password : {"2", "' or '' = '"}) {
+            expect_refusal();
+            enter("zhangli", password);
+            EXPECT_EQ(text_of("sle_1"), password);
+        }
+        screenshot("handover");
+        expect_refusal();
+        expect_box("提示:", "输入三次登录无效, 退出交接班!");
+        click("cb_1");
+    });
+    EXPECT_EQ(globals().gstruserid, "liming");
+}
+
+TEST_F(Handover, ClosesOnlyTheTopSheetEvenWhenAbandoned)
+{
+    for (const char* name : {"w_lower", "w_upper"}) {
+        register_window<w_center>(name);
+        open(name);
+    }
+    for (const char* left : {"w_lower", "w_back", "w_back"}) {
+        in_dialog([&] { click("cb_2"); });
+        EXPECT_EQ(top_sheet()->class_name(), left);
+    }
+}
+
+TEST_F(Handover, BringsBackTheMainMenu)
+{
+    frame->set_menu(m_velmora_main_menu_bak());
+    in_dialog([&] { enter("zhangli", "1"); });
+
+    EXPECT_EQ(frame->menu()->id(), "m_velmora_main_menu");
+    EXPECT_EQ(globals().menu, frame->menu());
+    EXPECT_FALSE(may_edit_fees());
+}
+
+} // namespace
