@@ -1,18 +1,11 @@
 #pragma once
 
+#include "bench/bench.h"
 #include "platform/database/installation.h"
 #include "support/test_database.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-
-#include <stdexcept>
-
-inline void require(bool condition)
-{
-    if (!condition)
-        throw std::runtime_error("a step of the benchmark failed");
-}
 
 /// A table of ten columns, reached through our connection and through plain Qt.
 struct Lines {

@@ -5,15 +5,7 @@
 #include "support/test_database.h"
 #include "velmora_inquire/reports/report_layouts.h"
 
-#include <stdexcept>
-
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        throw std::runtime_error("a statement of the report benchmark failed");
-}
 
 /// 100,000 settlements of thirty operators, spread over 2004.
 void fill_year(Connection& connection)
