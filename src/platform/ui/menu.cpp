@@ -9,6 +9,8 @@ MenuItem::MenuItem(MenuEntry entry) : m_design(std::move(entry))
 
     m_menu_action.setText(caption());
     m_menu_action.setSeparator(is_separator());
+    if (is_separator())
+        m_menu_action.setText({}); // with a text, it would be drawn as the heading of a section
     if (m_design.shortcut != 0)
         m_menu_action.setShortcut(m_design.shortcut);
     m_toolbar_action.setText(m_design.button.text);
