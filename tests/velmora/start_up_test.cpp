@@ -175,4 +175,20 @@ TEST_F(StartUp, ReadsTheDeleteOptionAndDropsADoubledOne)
     }
 }
 
+TEST_F(StartUp, AnUnhandledErrorUndoesItsWorkAndOpensTheErrorWindow)
+{
+    start_as("system");
+    when_opened("w_system_error", [this] {
+        EXPECT_EQ(globals().error.text, "out of range");
+        EXPECT_FALSE(sqlca().in_transaction());
+        click("cb_3");
+    });
+    dispatch([] {
+        EXPECT_TRUE(sqlca().execute("delete from unit"));
+        throw std::runtime_error("out of range");
+    });
+    EXPECT_TRUE(is_open("w_main_window"));
+    EXPECT_THAT(rows("select code from unit"), ElementsAre("01"));
+}
+
 } // namespace
