@@ -1,0 +1,107 @@
+#include "programs/installed_program_test.h"
+#include "programs/print_queue.h"
+#include "support/books.h"
+
+namespace {
+
+QString tabs_back(int count)
+{
+    return QString("shift+Tab ").repeated(count);
+}
+
+class RealProgram : public InstalledProgramTest {
+protected:
+    /// Answers the message box that comes next with its default button.
+    void confirm()
+    {
+        desktop.wait_for("提示");
+        desktop.press("Return");
+    }
+
+    /// Chooses with the arrow keys. Both count from 0, and separators do not count.
+    void choose_menu(int menu, int item)
+    {
+        desktop.wait_for(frame_title);
+        desktop.click(30, 10);
+        desktop.press(QString("Right ").repeated(menu) + QString("Down ").repeated(item) + "Return");
+    }
+
+    Value stored(const QString& query) { return books.select_row(query, {{"bill", bill}}).value(); }
+
+    void save_a_bill_for_three_dark_beers()
+    {
+        desktop.wait_for(frame_title);
+        desktop.press("F4 Tab space");         // the console, and 开单
+        desktop.press(tabs_back(3) + "space"); // 切换 leads to the entry of the fee list
+        desktop.type("hpj");
+        desktop.press("Return ctrl+a 3");
+        desktop.press("Return Return Return"); // through the line to 保存
+        confirm();
+    }
+
+    void check_the_bill_out()
+    {
+        desktop.wait_for(frame_title);
+        desktop.type(bill.text());
+        desktop.press("Return " + tabs_back(5) + "Return"); // 结帐
+        confirm();
+        wait_until("the checkout",
+                   [&] { return stored("select count(*) from velmora_jz where in_iden = :bill") == 1; });
+        confirm();
+    }
+
+    void lock_and_unlock()
+    {
+        choose_menu(4, 2);
+        desktop.wait_for(lock_title);
+        desktop.press("Escape alt+F4");
+        desktop.press("2 Return");
+        desktop.wait_for(lock_title);
+        desktop.press("1 Return");
+    }
+
+    void settle()
+    {
+        choose_menu(1, 3);
+        desktop.wait_for(frame_title);
+        desktop.press("alt+j");
+        confirm();
+    }
+
+    const QString lock_title = " ";
+    Value bill;
+};
+
+TEST_F(RealProgram, ServesAShiftFromLoginToExit)
+{
+    if (!PrintQueue::is_possible())
+        GTEST_SKIP() << "the print queue needs root";
+    const PrintQueue queue;
+    desktop.environment.insert("CUPS_SERVER", queue.server());
+    bill = stored("select max_iden + 1 from night_group");
+    const Value runs_before = stored("select count(*) from work_log");
+
+    desktop.launch(program, "velmora");
+    log_in("system");
+    save_a_bill_for_three_dark_beers();
+    ASSERT_EQ(stored("select je from velmora_fyk where in_iden = :bill"), 84);
+
+    check_the_bill_out();
+    const QString paper = queue.text_of_job(1);
+    for (const char* expected : {"金海湾大酒店", "黑啤酒", "84.00", "捌拾肆元整"})
+        EXPECT_TRUE(paper.contains(expected)) << expected << " is not in " << qPrintable(paper);
+
+    lock_and_unlock();
+    settle();
+    EXPECT_EQ(stored("select je from velmora_jz_js where in_iden = :bill"), 84);
+    EXPECT_TRUE(queue.text_of_job(2).contains("84.00"));
+
+    desktop.wait_for(frame_title);
+    desktop.press("alt+F4");
+    confirm();
+    EXPECT_EQ(exit_code(), 0);
+    EXPECT_EQ(book_violations(books), QStringList());
+    EXPECT_EQ(stored("select count(*) - 1 from work_log"), runs_before);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "support/desktop.h"
+
+#include "platform/ui/look.h"
+#include "support/programs.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+#include <stdexcept>
+#include <sys/prctl.h>
+
+namespace {
+
+constexpr int patience_ms = 60'000;
+
+} // namespace
+
+ChildProcess::ChildProcess()
+{
+    setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+ChildProcess::~ChildProcess()
+{
+    terminate();
+    waitForFinished(5'000);
+}
+
+QString ChildProcess::output_of(const QString& program, const QStringList& arguments)
+{
+    start(program, arguments);
+    if (!waitForFinished(patience_ms))
+        throw std::runtime_error(qPrintable(program + ": " + errorString()));
+    return QString::fromUtf8(readAllStandardOutput()).remove(QRegularExpression("\n$"));
+}
+
+void wait_until(const QString& what, const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(patience_ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("waited in vain for " + what.toStdString());
+        QThread::msleep(2);
+    }
+}
+
+Desktop::Desktop()
+{
+    // The server picks a free display number and prints it once it is ready.
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-noreset"});
+    if (!m_server.waitForReadyRead(patience_ms))
+        throw std::runtime_error("Xvfb does not start: " + m_server.readAllStandardError().toStdString());
+    environment.insert("DISPLAY", ':' + m_server.readLine().trimmed());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("LC_ALL", "C.UTF-8");
+
+    m_window_manager.setProcessEnvironment(environment);
+    m_window_manager.start("openbox", {"--sm-disable", "--startup", "echo ready"});
+    if (!m_window_manager.waitForReadyRead(patience_ms))
+        throw std::runtime_error("openbox does not start");
+}
+
+void Desktop::launch(ChildProcess& process, const QString& name, const QStringList& arguments) const
+{
+    process.setProcessEnvironment(environment);
+    process.start(program_path(name), arguments);
+    if (!process.waitForStarted())
+        throw std::runtime_error(qPrintable(name + ": " + process.errorString()));
+}
+
+void Desktop::wait_for(const QString& title) const
+{
+    wait_until("the window " + title, [&] { return xdotool({"getactivewindow", "getwindowname"}) == title; });
+}
+
+// It has no title, but the size of its picture.
+void Desktop::wait_for_login() const
+{
+    const QSize size = picture_size("password");
+    const QString geometry = QString("Geometry: %1x%2").arg(size.width()).arg(size.height());
+    wait_until("the login", [&] { return xdotool({"getactivewindow", "getwindowgeometry"}).endsWith(geometry); });
+}
+
+void Desktop::press(const QString& keys) const
+{
+    xdotool(QStringList{"key"} + keys.split(' '));
+}
+
+void Desktop::type(const QString& text) const
+{
+    xdotool({"type", "--", text});
+}
+
+void Desktop::click(int x, int y) const
+{
+    xdotool({"getactivewindow", "mousemove", "--window", "%1", QString::number(x), QString::number(y)});
+    xdotool({"click", "1"});
+}
+
+QString Desktop::xdotool(const QStringList& arguments) const
+{
+    ChildProcess tool;
+    tool.setProcessEnvironment(environment);
+    return tool.output_of("xdotool", arguments);
+}

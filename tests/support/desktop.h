@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QProcess>
+#include <QSize>
+
+#include <functional>
+
+/// A process that does not outlive this object, nor a crash of the test.
+class ChildProcess : public QProcess {
+public:
+    ChildProcess();
+    ~ChildProcess() override;
+
+    /// Runs the program to its end and answers what it printed, without the last line break.
+    QString output_of(const QString& program, const QStringList& arguments);
+};
+
+/// Waits until `condition` holds. Throws std::runtime_error, naming `what`, when it never does.
+void wait_until(const QString& what, const std::function<bool()>& condition);
+
+/// An X display of its own with a window manager, on which real programs get real keys and clicks.
+/// Whatever does not come about throws std::runtime_error.
+class Desktop {
+public:
+    Desktop();
+
+    /// What programs on this desktop find in their environment.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+    /// Starts one of the built programs in the current folder.
+    void launch(ChildProcess& process, const QString& name, const QStringList& arguments = {}) const;
+
+    /// Each waits until such a window has the focus. The empty title also stands for no window at all.
+    void wait_for(const QString& title) const;
+    void wait_for_login() const;
+
+    /// Keys by their X names, separated by blanks: "alt+n Tab Return".
+    void press(const QString& keys) const;
+    void type(const QString& text) const;
+    /// Clicks at a point of the window that has the focus.
+    void click(int x, int y) const;
+
+private:
+    QString xdotool(const QStringList& arguments) const;
+
+    ChildProcess m_server;
+    ChildProcess m_window_manager;
+};
