@@ -1,0 +1,79 @@
+// The real program on a display of its own, against a process that shows one empty Qt window.
+
+#include "basic/installation/installation.h"
+#include "bench/bench.h"
+#include "support/desktop.h"
+#include "support/test_database.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace {
+
+/// A working folder with the sample venue, and a display on which one program runs at a time.
+struct Workstation {
+    Workstation()
+    {
+        if (const Outcome done = set_up_workstation({database.address()}, "金海湾大酒店", true); !done)
+            throw std::runtime_error(done.error_text.toStdString());
+    }
+
+    void start_empty_window()
+    {
+        desktop.launch(program.emplace(), "empty-window");
+        desktop.wait_for("empty");
+    }
+
+    void start_to_login()
+    {
+        desktop.launch(program.emplace(), "velmora");
+        desktop.wait_for_login();
+    }
+
+    double seconds_of(void (Workstation::*start)())
+    {
+        return best_seconds([&] { (this->*start)(); }, 10, [this] { stop(); });
+    }
+
+    void stop()
+    {
+        program.reset();
+        desktop.wait_for({});
+    }
+
+    double resident_kilobytes() const
+    {
+        QFile status(QString("/proc/%1/status").arg(program->processId()));
+        status.open(QIODevice::ReadOnly);
+        return QRegularExpression(R"(VmRSS:\s*(\d+))").match(status.readAll()).captured(1).toDouble();
+    }
+
+    TestFolder folder;
+    TestDatabase database;
+    Desktop desktop;
+    std::optional<ChildProcess> program;
+};
+
+const Figure time_to_login("start_up.time", 4, [] {
+    Workstation desk;
+    return desk.seconds_of(&Workstation::start_to_login) / desk.seconds_of(&Workstation::start_empty_window);
+});
+
+const Figure memory_with_console("start_up.memory", 3, [] {
+    Workstation desk;
+    desk.start_empty_window();
+    const double of_empty_window = desk.resident_kilobytes();
+    desk.stop();
+
+    desk.start_to_login();
+    desk.desktop.press("Return Return");
+    desk.desktop.wait_for("金海湾大酒店—夜总会");
+    // The checkout's question shows that the console stands.
+    desk.desktop.press("F4 shift+Tab shift+Tab shift+Tab shift+Tab Return");
+    desk.desktop.wait_for("提示");
+    return desk.resident_kilobytes() / of_empty_window;
+});
+
+} // namespace
