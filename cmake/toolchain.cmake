@@ -31,7 +31,8 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Paths are made relative to the checkout, so that all checkouts on a machine share one cache.
-# The sloppiness is what ccache needs to work with precompiled headers.
+# The sloppiness is what ccache needs to work with precompiled headers. Do not add -fpch-deps: a cached header
+# remembers the checkout that first built it, and once that is deleted every file would be rebuilt every time.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER env
@@ -41,5 +42,4 @@ if(CCACHE_PROGRAM)
         CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${CCACHE_PROGRAM})
-    add_compile_options(-fpch-deps)
 endif()
