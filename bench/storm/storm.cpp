@@ -97,10 +97,11 @@ private:
     {
         if (m_plan.restart_command.isEmpty() || std::exchange(m_has_restarted, true))
             return;
-        QStringList words = QProcess::splitCommand(m_plan.restart_command);
-        const QString program = words.takeFirst();
-        if (QProcess::execute(program, words) != 0)
+        if (QProcess::execute("sh", {"-c", m_plan.restart_command}) != 0)
             throw std::runtime_error("the server could not be restarted");
+        // The workstations go on until the server stops, and half of the bills are owed after it is back.
+        m_tally.catch_up();
+        m_plan.bills = m_tally.bills() + m_plan.bills / 2;
     }
 
     StormPlan m_plan;
