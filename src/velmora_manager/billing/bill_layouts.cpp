@@ -23,21 +23,19 @@ void add_totals_and_delete_button(Layout& layout)
     layout.add(Band::summary, {computed("max", "max(max_iden for all)").hidden()});
 }
 
-} // namespace
-
-Layout dw_velmora_fyk()
+Layout open_lines(const QStringList& arguments, const QString& room_code, const QString& amount_column)
 {
     using enum Column::Role;
     Layout layout{
         .query = R"(
             select l.max_iden, l.fy_iden, l.name, coalesce(l.jf_number, 0), l.jf_unit, l.op_code, l.op_date, l.note,
-                   l.mian_flag, f.fy_name, coalesce(f.price, 0), u.unit_name, l.in_iden, l.je, l.jf_unit
+                   l.mian_flag, f.fy_name, coalesce(f.price, 0), u.unit_name, l.in_iden, l.je, l.house_code
             from velmora_fyk l
             join velmora_fy_dictionary f on f.item_iden = l.fy_iden
             join basic_unit u on u.unit_code = l.jf_unit
-            where l.in_iden = :in_iden and l.op_code = :op_code and coalesce(l.house_code, '') = ''
-            order by l.max_iden)",
-        .arguments = {"in_iden", "op_code"},
+            where l.in_iden = :in_iden and l.op_code = :op_code and coalesce(l.house_code, '') = )" +
+                 room_code + " order by l.max_iden",
+        .arguments = arguments,
         .columns = {{"max_iden", ColumnType::whole(), key},
                     // A key too, so that no change lands on another item that has taken the line's number meanwhile.
                     {"fy_iden", ColumnType::text(20), key},
@@ -52,8 +50,8 @@ Layout dw_velmora_fyk()
                     {"price", ColumnType::money()},
                     {"unit_name", ColumnType::text(20)},
                     {"in_iden", ColumnType::whole(), key},
-                    {"velmora_fyk_je", ColumnType::money(), written, "je"},
-                    {"velmora_fyk_jf_unit", ColumnType::text(10)}},
+                    {amount_column, ColumnType::money(), written, "je"},
+                    {"house_code", ColumnType::text(10), written}},
         .update_table = "velmora_fyk",
     };
     layout.add_columns({
@@ -69,6 +67,18 @@ Layout dw_velmora_fyk()
     layout.add(Band::detail, {current_row_rule(layout.width())});
     add_totals_and_delete_button(layout);
     return layout;
+}
+
+} // namespace
+
+Layout dw_velmora_fyk()
+{
+    return open_lines({"in_iden", "op_code"}, "''", "velmora_fyk_je");
+}
+
+Layout dw_velmora_fyk_house()
+{
+    return open_lines({"in_iden", "house_code", "op_code"}, ":house_code", "je");
 }
 
 Layout dw_sl_fyk_out_dj()

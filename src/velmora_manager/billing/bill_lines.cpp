@@ -13,6 +13,11 @@ bool is_new(const RowSet& lines, int row)
     return lines.state(row) == RowState::new_modified;
 }
 
+QString amount_column(const RowSet& lines)
+{
+    return lines.definition().column_index("je") >= 0 ? "je" : "velmora_fyk_je";
+}
+
 /// The stored line numbers under this bill number, whoever entered them, less those that `lines` will delete.
 std::optional<LineNumbers> taken_numbers(Connection& database, const RowSet& lines, std::int64_t bill_number)
 {
@@ -38,9 +43,9 @@ void price(RowSet& lines)
 {
     for (int row = 1; row <= lines.row_count(); ++row) {
         const Value amount = ColumnType::money().convert(lines.value(row, "sum_je"));
-        if (amount == lines.value(row, "velmora_fyk_je"))
+        if (amount == lines.value(row, amount_column(lines)))
             continue;
-        lines.set_value(row, "velmora_fyk_je", amount);
+        lines.set_value(row, amount_column(lines), amount);
         lines.set_value(row, "jf_number", lines.value(row, "jf_number")); // an amount is stored with its quantity
     }
 }
@@ -131,10 +136,12 @@ Result<int, BillingError> add_line(Connection& database, RowSet& lines, const Li
                            {"op_code", request.operator_id},
                            {"op_date", request.time},
                            {"jf_number", 1},
-                           {"velmora_fyk_je", item.value(1)}};
+                           {amount_column(lines), item.value(1)}};
     const int row = lines.insert_row();
     for (const Argument& column : values)
         lines.set_value(row, column.name, column.value);
+    if (!request.room_code.isEmpty())
+        lines.set_value(row, "house_code", request.room_code);
     return row;
 }
 

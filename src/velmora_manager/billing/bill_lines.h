@@ -6,6 +6,8 @@
 
 /// The operator's open lines of one bill. Takes the bill number and the operator's id.
 Layout dw_velmora_fyk();
+/// The same for one room of a stay. Takes the stay number, the room code and the operator's id.
+Layout dw_velmora_fyk_house();
 /// The numbers of the operator's open bills. Takes his id.
 Layout dw_sl_fyk_out_dj();
 
@@ -18,6 +20,7 @@ struct LineRequest {
     QString fee_name;
     QString operator_id;
     Value time;
+    QString room_code; ///< where a stay is charged
 };
 
 /// Appends one unit of a fee item to `lines`, priced from the dictionary, and answers its row. Stores nothing.

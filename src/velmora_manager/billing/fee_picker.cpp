@@ -78,7 +78,7 @@ FeePicker::FeePicker()
 
     constructor += [this] {
         set_up_list();
-        fill_tree();
+        tv_3->expand_item(fill_tree("费用选项"));
     };
     cbx_1->clicked += [this] { show_chosen_view(); };
     tv_3->clicked += [this](TreeHandle handle) { mark(handle); };
@@ -108,17 +108,18 @@ void FeePicker::set_up_list()
     dw_4->retrieve();
 }
 
-void FeePicker::fill_tree()
+TreeHandle FeePicker::fill_tree(const QString& root_label)
 {
+    tv_3->remove_all();
     dw_3->retrieve();
     std::vector<TreeRow> items;
     for (int row = 1; row <= dw_3->row_count(); ++row) {
         const Value code = dw_3->value(row, "item_iden");
         items.push_back({code, dw_3->value(row, "f_item_iden"), {dw_3->text(row, "fy_name"), code}});
     }
-    const TreeHandle root = tv_3->insert(0, {"费用选项", ""});
+    const TreeHandle root = tv_3->insert(0, {root_label, ""});
     build_tree(*tv_3, root, "", items);
-    tv_3->expand_item(root);
+    return root;
 }
 
 void FeePicker::mark(TreeHandle clicked)
@@ -141,7 +142,7 @@ void FeePicker::show_chosen_view()
     tv_3->setVisible(as_tree);
     dw_4->setVisible(!as_tree);
     sle_3->setVisible(!as_tree);
-    tab_1->setTabText(0, as_tree ? "费用树" : "费用列表");
+    tab_1->setTabText(0, as_tree ? tree_caption : "费用列表");
     if (!as_tree) {
         sle_3->clear();
         sle_3->setFocus();

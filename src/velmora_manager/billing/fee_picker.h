@@ -12,7 +12,7 @@ Layout dw_velmora_fy_list_display();
 /// Scrolls a list for Up, Down, Page Up and Page Down pressed in the entry that belongs to it.
 void scroll_by_key(Grid& list, Key key);
 
-/// The fee dictionary as a tree, or as a list that a typed code or pinyin prefix narrows. It is read once.
+/// The fee dictionary as a tree, or as a list that a typed code or pinyin prefix narrows.
 class FeePicker : public Composite {
 public:
     enum class Route { entry, list, tree };
@@ -25,6 +25,10 @@ public:
 
     Event<Route> picked; ///< by Enter in the entry, or by a double click
 
+    /// Reads the dictionary again and builds the tree anew under a root of this label, which it answers.
+    TreeHandle fill_tree(const QString& root_label);
+    QString tree_caption = "费用树"; ///< of the page, whenever the switch goes to the tree
+
     /// The list's current row, or the tree item that was clicked last.
     std::optional<Fee> fee(Route route) const;
 
@@ -35,7 +39,6 @@ public:
 
 private:
     void set_up_list();
-    void fill_tree();
     void mark(TreeHandle clicked);
     void show_chosen_view();
     void narrow_list();

@@ -3,38 +3,20 @@
 #include "basic/globals.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/look.h"
 #include "velmora_manager/billing/bill_lines.h"
-#include "velmora_manager/billing/bill_print.h"
 
-namespace {
-
-void report(const BillingError& error)
+w_velmora_gl_01::w_velmora_gl_01() : ConsoleWindow("dw_velmora_fyk")
 {
-    tell(error.title, error.text);
-}
-
-} // namespace
-
-w_velmora_gl_01::w_velmora_gl_01()
-{
-    setWindowTitle("开单");
-    set_background(this, {166, 202, 240});
     arrange();
     set_up_number_entry();
-    set_up_lines();
 
     open += [this] { start(); };
     resized += [this] { place_open_bills(); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_close->clicked();
-    };
+    line_deleted += [this] { d_yn = true; };
     m_fees->picked += [this](FeePicker::Route route) { add_picked_fee(route); };
     cb_6->clicked += [this] { open_or_give_up_bill(); };
     cb_1->clicked += [this] { save(); };
     cb_3->clicked += [this] { check_out_bill(); };
-    cb_2->clicked += [this] { print_bill(*dw_print, m_last_checkout); };
     cb_5->clicked += [this] { cancel(); };
     cb_7->clicked += [this] {
         if (may_discard_changes())
@@ -44,13 +26,9 @@ w_velmora_gl_01::w_velmora_gl_01()
 
 void w_velmora_gl_01::arrange()
 {
-    for (QWidget* hidden : std::initializer_list<QWidget*>{dw_print, cb_close, cb_4, cb_2})
-        hidden->hide();
+    cb_close->hide(); // only Esc closes without a question
     sle_2->setFixedWidth(110);
-    m_fees->setMinimumWidth(310);
-    dw_1->setMinimumWidth(520);
-    QLayout* lines = down({grow(holding(gb_1, dw_1)), across({gap(), cb_1, cb_3, cb_5, cb_7})});
-    setLayout(down({across({st_1, sle_2, cb_6, gap()}), grow(across({grow(m_fees), grow(lines, 2)}))}));
+    setLayout(down({across({st_1, sle_2, cb_6, gap()}), grow(work_area(cb_7))}));
     dw_1->setFocusPolicy(Qt::ClickFocus); // no tab stop, but Enter leads from its last line to the save button
     set_tab_order(
         {sle_2, cb_6, m_fees->tv_3, m_fees->dw_4, dw_1, cb_1, cb_3, cb_5, m_fees->cbx_1, m_fees->sle_3, cb_7});
@@ -63,11 +41,7 @@ void w_velmora_gl_01::set_up_number_entry()
     dw_2->change_definition().read_only = true;
     dw_2->setFocusPolicy(Qt::NoFocus);
 
-    sle_2->getfocus += [this] {
-        set_background(sle_2, {0, 255, 0});
-        sle_2->selectAll();
-    };
-    sle_2->losefocus += [this] { set_background(sle_2, Qt::white); };
+    highlight_focus(sle_2);
     sle_2->keydown += [this](Key pressed) { use_key_of_number_entry(pressed); };
     sle_2->change += [this] {
         dw_1->reset();
@@ -77,22 +51,11 @@ void w_velmora_gl_01::set_up_number_entry()
     };
 }
 
-void w_velmora_gl_01::set_up_lines()
-{
-    dw_1->pre_open_set_intial += [this] { dw_1->lng_select = u_mydatawindow::Selection::none; };
-    dw_1->constructor += [this] { dw_1->dwf_cancel_fk(); };
-    dw_1->buttonclicked += [this](const Hit& hit) {
-        if (hit.name() == "b_1")
-            delete_current_line();
-    };
-}
-
 void w_velmora_gl_01::start()
 {
     sle_2->setFocus();
     refresh_open_bills();
     show_open_bills();
-    d_date = sqlca().now().value();
 }
 
 // Choosing the bill
@@ -155,14 +118,11 @@ void w_velmora_gl_01::show_open_bills()
 {
     place_open_bills();
     dw_2->show();
-    dw_2->raise();
 }
 
-// No taller than its rows, since it hides the top of the fee tree.
 void w_velmora_gl_01::place_open_bills()
 {
-    const int rows_height = std::clamp(dw_2->row_count(), 1, 6) * Element::line_height;
-    dw_2->setGeometry(sle_2->x(), sle_2->geometry().bottom() + 1, sle_2->width(), rows_height + 2 * dw_2->frameWidth());
+    hang_below(*sle_2, *dw_2, sle_2->width());
 }
 
 // The lines
@@ -176,32 +136,7 @@ void w_velmora_gl_01::add_picked_fee(FeePicker::Route route)
             sle_2->setFocus();
         return;
     }
-    const std::optional<FeePicker::Fee> fee = m_fees->fee(route);
-    if (!dw_1->accept_text())
-        return dw_1->setFocus();
-    if (!fee)
-        return;
-    const auto row = add_line(sqlca(), *dw_1, {typed_number(), fee->code, fee->name, globals().gstruserid, d_date});
-    if (!row)
-        return report(row.error());
-    dw_1->scroll_to_row(*row);
-    dw_1->set_current_column("jf_number");
-    dw_1->setFocus();
-}
-
-void w_velmora_gl_01::delete_current_line()
-{
-    if (dw_1->delete_row(dw_1->current_row()))
-        d_yn = true;
-}
-
-bool w_velmora_gl_01::accept_typed_quantity()
-{
-    if (dw_1->accept_text())
-        return true;
-    tell("提示：", "数据无效,请重新输入!");
-    dw_1->setFocus();
-    return false;
+    charge({typed_number()}, route);
 }
 
 bool w_velmora_gl_01::refuse_while_changed()
@@ -244,27 +179,16 @@ void w_velmora_gl_01::save()
 
 bool w_velmora_gl_01::bill_is_ready()
 {
-    const auto refuse = [](const BillingError& error) {
-        report(error);
-        return false;
-    };
-    if (sle_2->text().isEmpty())
-        return refuse({"提示：", "请输入编号!"});
-    if (!accept_typed_quantity())
-        return false;
-    if (dw_1->has_changes())
-        return refuse({"提示：", "数据有改动，请先保存后再结帐!"});
-    return dw_1->row_count() > 0 || refuse({"提示信息:", "客人没有费用!"});
+    if (!sle_2->text().isEmpty())
+        return lines_are_ready();
+    tell("提示：", "请输入编号!");
+    return false;
 }
 
 void w_velmora_gl_01::check_out_bill()
 {
-    if (!ask("提示", "是否要结帐？") || !bill_is_ready())
+    if (!ask("提示", "是否要结帐？") || !bill_is_ready() || !check_out_lines({in_iden}))
         return;
-    const auto checkout = check_out(sqlca(), {{in_iden}, globals().gstruserid, d_date});
-    if (!checkout)
-        return report(checkout.error());
-    m_last_checkout = *checkout;
     tell("提示", "结帐成功!");
     refresh_open_bills();
     cb_2->clicked();

@@ -1,0 +1,107 @@
+#include "velmora_manager/billing/console_window.h"
+
+#include "basic/globals.h"
+#include "platform/ui/arrange.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/look.h"
+#include "velmora_manager/billing/bill_lines.h"
+#include "velmora_manager/billing/bill_print.h"
+
+ConsoleWindow::ConsoleWindow(const QString& lines_layout) : dw_1(add<u_mydatawindow>("dw_1", lines_layout))
+{
+    setWindowTitle("开单");
+    set_background(this, {166, 202, 240});
+    for (QWidget* hidden : std::initializer_list<QWidget*>{dw_print, cb_4, cb_2})
+        hidden->hide();
+
+    open += [this] { d_date = sqlca().now().value(); };
+    key += [this](Key pressed) {
+        if (pressed == Qt::Key_Escape)
+            cb_close->clicked();
+    };
+    cb_2->clicked += [this] { print_bill(*dw_print, m_last_checkout); };
+    dw_1->pre_open_set_intial += [this] { dw_1->lng_select = u_mydatawindow::Selection::none; };
+    dw_1->constructor += [this] { dw_1->dwf_cancel_fk(); };
+    dw_1->buttonclicked += [this](const Hit& hit) {
+        if (hit.name() == "b_1" && dw_1->delete_row(dw_1->current_row()))
+            line_deleted();
+    };
+}
+
+QLayout* ConsoleWindow::work_area(QWidget* close_button)
+{
+    m_fees->setMinimumWidth(310);
+    dw_1->setMinimumWidth(dw_1->definition().width());
+    QLayout* lines = down({grow(holding(gb_1, dw_1)), across({gap(), cb_1, cb_3, cb_5, close_button})});
+    return across({grow(m_fees), grow(lines, 2)});
+}
+
+void ConsoleWindow::highlight_focus(LineEdit* entry)
+{
+    entry->getfocus += [entry] {
+        set_background(entry, {0, 255, 0});
+        entry->selectAll();
+    };
+    entry->losefocus += [entry] { set_background(entry, Qt::white); };
+}
+
+void ConsoleWindow::hang_below(const QWidget& entry, Grid& list, int width)
+{
+    const int height =
+        list.definition().height(Band::header) + std::clamp(list.row_count(), 1, 6) * Element::line_height;
+    list.setGeometry(entry.x(), entry.geometry().bottom() + 1, width, height + 2 * list.frameWidth());
+    list.raise();
+}
+
+void ConsoleWindow::report(const BillingError& error)
+{
+    tell(error.title, error.text);
+}
+
+void ConsoleWindow::charge(const Bill& bill, FeePicker::Route route)
+{
+    if (!dw_1->accept_text())
+        return dw_1->setFocus();
+    const std::optional<FeePicker::Fee> fee = m_fees->fee(route);
+    if (!fee)
+        return;
+    const auto row =
+        add_line(sqlca(), *dw_1, {bill.number, fee->code, fee->name, globals().gstruserid, d_date, bill.room_code});
+    if (!row)
+        return report(row.error());
+    dw_1->scroll_to_row(*row);
+    dw_1->set_current_column("jf_number");
+    dw_1->setFocus();
+}
+
+bool ConsoleWindow::accept_typed_quantity()
+{
+    if (dw_1->accept_text())
+        return true;
+    tell("提示：", "数据无效,请重新输入!");
+    dw_1->setFocus();
+    return false;
+}
+
+bool ConsoleWindow::lines_are_ready()
+{
+    if (!accept_typed_quantity())
+        return false;
+    if (dw_1->has_changes())
+        tell("提示：", "数据有改动，请先保存后再结帐!");
+    else if (dw_1->row_count() == 0)
+        tell("提示信息:", "客人没有费用!");
+    else
+        return true;
+    return false;
+}
+
+bool ConsoleWindow::check_out_lines(const Bill& bill)
+{
+    const auto checkout = check_out(sqlca(), {bill, globals().gstruserid, d_date});
+    if (checkout)
+        m_last_checkout = *checkout;
+    else
+        report(checkout.error());
+    return static_cast<bool>(checkout);
+}

@@ -1,0 +1,126 @@
+#include "velmora_manager/room_posting/stay.h"
+
+namespace {
+
+Row stays_found_by(Connection& database, const QString& query, const QString& room_code)
+{
+    Row stays;
+    for (const Row& row : database.select_rows(query, {{"room", room_code}}).rows)
+        stays.push_back(row[0]);
+    return stays;
+}
+
+struct StayField {
+    QString label;
+    ColumnType type;
+    Element shown;
+};
+
+/// A form over one stay, with its fields in rows of four.
+Layout stay_form(const std::vector<StayField>& fields)
+{
+    constexpr int label_width = 60;
+    constexpr int pair_width = 180;
+    constexpr int row_height = 20;
+    Layout layout{.style = Layout::Style::banded, .arguments = {"iden"}, .background = {166, 202, 240}};
+    QStringList names;
+    for (const StayField& entry : fields) {
+        const int x = static_cast<int>(names.size() % 4) * pair_width;
+        const int y = static_cast<int>(names.size() / 4) * row_height;
+        const int width = entry.shown.name == "remark" ? 4 * pair_width : pair_width;
+        Element shown = entry.shown;
+        layout.add(
+            Band::detail,
+            {text_element(shown.name + "_t", entry.label).sized(9).right().at(x, y, label_width, row_height),
+             shown.sized(9).left().on(Qt::white).at(x + label_width, y + 1, width - label_width, row_height - 2)});
+        layout.columns.push_back({shown.name, entry.type});
+        names << shown.name;
+    }
+    layout.query = "select " + names.join(", ") + " from qovu_in where iden = :iden";
+    return layout;
+}
+
+} // namespace
+
+Occupancy occupancy_of(Connection& database, const QString& room_code)
+{
+    const Row of_groups = stays_found_by(
+        database,
+        "select distinct in_iden from qovu_in_any_house where house_code = :room and coalesce(out_flag, 'no') = 'no'",
+        room_code);
+    if (!of_groups.empty())
+        return {true, of_groups};
+    return {false, stays_found_by(database, "select iden from qovu_in where house_code = :room", room_code)};
+}
+
+bool is_billing_stopped(Connection& database, std::int64_t stay)
+{
+    return database.select_row("select on_off_flag from qovu_in where iden = :stay", {{"stay", stay}}).value() == "off";
+}
+
+Layout dw_jf_house_list()
+{
+    Layout layout{
+        .query = R"(
+            select h.code, h.house_no, t.type_name, h.price
+            from qovu_house h
+            join layer l on l.code = h.layer
+            left join qovu_house_type t on t.type_code = h.type_code
+            where h.display = '1' order by h.house_no, h.code)",
+        .columns = {{"qovu_house_code"},
+                    {"qovu_house_house_no"},
+                    {"qovu_house_type_type_name"},
+                    {"qovu_house_price", ColumnType::money()}},
+        .read_only = true,
+    };
+    layout.add_columns({{"房号", 64, field("qovu_house_house_no")},
+                        {"类型", 96, field("qovu_house_type_type_name")},
+                        {"价格", 72, field("qovu_house_price").format_as("#.00")}});
+    return layout;
+}
+
+Layout dw_jf_any_display()
+{
+    const ColumnType text = ColumnType::text();
+    const ColumnType money = ColumnType::money();
+    return stay_form({
+        {"团会名称", text, field("name")},
+        {"团体类别", text, field("kr_type")},
+        {"团体人数", ColumnType::decimal(), field("person_number").format_as("[general]")},
+        {"折扣", ColumnType::decimal(), field("dz").format_as("[general]")},
+        {"入住时间", ColumnType::time(), field("in_date").format_as("yyyy.mm.dd hh:mm")},
+        {"退房时间", ColumnType::time(), field("out_date").format_as("yyyy.mm.dd hh:mm")},
+        {"国籍", text, field("jg")},
+        {"来源地", text, field("come_address")},
+        {"总房价", money, field("house_je")},
+        {"服务费", money, field("server_je")},
+        {"附加费", money, field("addtion_je")},
+        {"加床费", money, field("add_bed_je").format_as("#.00")},
+        {"备注", text, field("remark")},
+    });
+}
+
+Layout dw_jf_single_display()
+{
+    const ColumnType text = ColumnType::text();
+    const ColumnType money = ColumnType::money();
+    return stay_form({
+        {"房号", text, field("house_code")},
+        {"名称", text, field("name")},
+        {"入住类型", text, field("kr_type").drop_down("dw_velmora_gl_single_display", "name", "code")},
+        {"身份证号", text, field("sfz_no")},
+        {"房费", money, field("house_je").format_as("#.00")},
+        {"服务费", money, field("server_je")},
+        {"附加费", money, field("addtion_je")},
+        {"加床费", money, field("add_bed_je")},
+        {"入住日期", ColumnType::time(), field("in_date").format_as("yyyy-mm-dd")},
+        {"退房日期", ColumnType::time(), field("out_date").format_as("yyyy-mm-dd")},
+    });
+}
+
+Layout dw_velmora_gl_single_display()
+{
+    Layout layout{.query = "select code, name from kr_type order by code", .columns = {{"code"}, {"name"}}};
+    layout.add_columns({{"Code", 80, field("code")}, {"Name", 120, field("name")}});
+    return layout;
+}

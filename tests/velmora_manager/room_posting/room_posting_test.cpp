@@ -1,0 +1,139 @@
+#include "programs/common/libraries.h"
+#include "support/books.h"
+#include "support/window_test.h"
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+/// A single guest in 801 (stay 7), a group in 802 and 803 (stay 8), a stopped stay in 804, and 805 free.
+class RoomPosting : public WindowTest {
+protected:
+    RoomPosting()
+    {
+        register_libraries();
+        sql("insert into basic_unit (unit_code, unit_name) values ('01', '瓶')");
+        sql("insert into velmora_fy_dictionary (item_iden, f_item_iden, fy_name, pym, fy_unit, price, is_mx, is_valid) "
+            "values ('1', '', '啤酒', 'pj', '01', 12.5, 'Y', '1'), ('2', '', '干红', 'gh', '01', 288, 'Y', '1')");
+        sql("insert into layer values ('8', '8')");
+        sql("insert into qovu_house_type values ('s', '标准间', 380)");
+        sql("insert into kr_type values ('1', '散客')");
+        for (const QString number : {"801", "802", "803", "804", "805"})
+            sql("insert into qovu_house (code, type_code, layer, house_no, price, display) "
+                "values (:code, 's', '8', :number, 380, '1')",
+                {{"code", "r" + number}, {"number", number}});
+        sql("insert into qovu_in (iden, house_code, name, kr_type, sfz_no, house_je, in_date, on_off_flag) values "
+            "(7, 'r801', '张伟', '1', '110101199003070011', 380, server_now(), 'on'),"
+            "(8, 'r802', '春秋旅行团', '2', null, 760, server_now(), null), (9, 'r804', '李娜', '1', null, 380, null, "
+            "'off')");
+        sql("insert into qovu_in_any_house values (8, 'r802', 'no'), (8, 'r803', null), (3, 'r801', 'out')");
+        open("w_velmora_gl");
+    }
+
+    void enter_room(const QString& number)
+    {
+        fill("sle_1", number);
+        press(Qt::Key_Return);
+    }
+
+    void charge_and_save(const QString& room, const QString& item)
+    {
+        enter_room(room);
+        double_click_item("tv_3", item);
+        screenshot("room_" + room);
+        expect_box("提示", "保存成功");
+        click("cb_1");
+    }
+
+    QStringList open_lines() { return rows("select in_iden, house_code, max_iden, je from velmora_fyk order by 1, 3"); }
+};
+
+TEST_F(RoomPosting, ChargesAGuestAndAGroupAndChecksThemOutRoomByRoom)
+{
+    type("80");
+    screenshot("room_list");
+    sql("insert into velmora_fyk (in_iden, max_iden, fy_iden, jf_number, jf_unit, op_code, je) "
+        "values (7, 1, '2', 1, '01', 'system', 288)"); // bill 7 of the club, not stay 7
+    sql("insert into night_group values (7)");
+    charge_and_save("801", "啤酒");
+    charge_and_save("802", "啤酒");
+    charge_and_save("803", "干红");
+    EXPECT_THAT(open_lines(), ElementsAre("7|null|1|288", "7|r801|2|12.5", "8|r802|1|12.5", "8|r803|2|288"));
+
+    enter_room("803");
+    EXPECT_EQ(text_of("st_3"), "团体记费");
+    click("cb_3");
+    EXPECT_THAT(last_print(), AllOf(Includes("干红"), Includes("贰佰捌拾捌元整"), Not(Includes("啤酒"))));
+    enter_room("802");
+    click("cb_3");
+    enter_room("801");
+    EXPECT_THAT(shown("dw_5", {"name", "kr_type"}), ElementsAre("张伟|散客"));
+    click("cb_3");
+    EXPECT_THAT(last_print(), AllOf(Includes("啤酒"), Not(Includes("干红"))));
+    EXPECT_THAT(open_lines(), ElementsAre("7|null|1|288"));
+    EXPECT_THAT(rows("select in_iden, house_code, max_iden, jl_iden, sum_je from qovu_jz order by 1, 3"),
+                ElementsAre("7|r801|1|0|12.5", "8|r803|1|0|288", "8|r802|2|1|12.5"));
+    EXPECT_THAT(book_violations(sqlca()), IsEmpty());
+}
+
+TEST_F(RoomPosting, RefusesAFreeRoomAndAStoppedStay)
+{
+    expect_box("提示：", "此房号没有入住!或则入住时有重复房号使用!");
+    enter_room("805");
+    expect_box("提示：", "此房号客人已经停止计费!");
+    enter_room("804");
+    expect_box("提示：", "入住号不能为空!请重新输入");
+    click("cb_1");
+
+    enter_room("801");
+    click("cbx_1");
+    type("gh");
+    press(Qt::Key_Return);
+    sql("update qovu_in set on_off_flag = 'off' where iden = 7");
+    expect_box("提示：", "房号是801已经停止计费!");
+    click("cb_1");
+    EXPECT_THAT(open_lines(), IsEmpty());
+}
+
+TEST_F(RoomPosting, AnEditedRoomNumberNeitherMovesTheLinesNorChecksOutAnotherRoom)
+{
+    charge_and_save("802", "干红");
+    enter_room("801");
+    double_click_item("tv_3", "啤酒");
+    fill("sle_1", "802");
+    click("dw_1", 1, "jf_number");
+    expect_box("提示:", "没有入住号!");
+    double_click_item("tv_3", "干红");
+    expect_box("提示", "保存成功");
+    click("cb_1");
+
+    enter_room("801");
+    fill("sle_1", "802");
+    expect_box("提示：", "请输入入住号!");
+    click("cb_3");
+    EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|12.5", "8|r802|1|288"));
+}
+
+TEST_F(RoomPosting, AFailedCommitKeepsTheLinesAndPrintsNothing)
+{
+    enter_room("801");
+    double_click_item("tv_3", "啤酒");
+    fail_statement("COMMIT");
+    expect_box("提示", "保存失败");
+    click("cb_1");
+    expect_box("提示", "保存成功");
+    click("cb_1");
+
+    enter_room("801");
+    fail_statement("COMMIT");
+    expect_box("提示信息:", "清客人夜总会费用库表失败!…");
+    click("cb_3");
+    EXPECT_EQ(print_count(), 0);
+    EXPECT_EQ(grid("dw_1").row_count(), 1);
+    EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|12.5"));
+}
+
+} // namespace
