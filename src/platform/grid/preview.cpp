@@ -1,6 +1,7 @@
 // The print preview: the pages one below the other, as they will be on paper.
 #include "platform/grid/scrolled_view.h"
 
+#include "platform/grid/ruler.h"
 #include "platform/report/pages.h"
 
 #include <QPainter>
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr int page_gap = 28;
-constexpr int ruler_width = 20;
 
 class Preview : public ScrolledView {
 public:
@@ -21,6 +21,8 @@ public:
         const int page = m_page_layout.isValid() ? current_page() : 1;
         m_page_layout = page_layout_of(design().print);
         const int step_before = std::exchange(m_page_step, paper_size().height() + page_gap);
+        for (Ruler* ruler : {m_left_ruler, m_top_ruler})
+            ruler->setVisible(design().print.rulers);
         rows_changed();
         if (m_page_step != step_before)
             show_page(page);
@@ -67,13 +69,18 @@ protected:
             laid_out.paint_page(painter, page);
             painter.restore();
         }
-        if (design().print.rulers)
-            paint_rulers(painter, laid_out.content_area());
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ScrolledView::resizeEvent(event);
+        m_top_ruler->resize(viewport()->width(), Ruler::thickness);
+        m_left_ruler->resize(Ruler::thickness, viewport()->height());
     }
 
 private:
     Pages pages() const { return {grid(), m_page_layout}; }
-    double zoom() const { return std::clamp(design().print.preview_zoom, 10, 1000) / 100.0; }
+    double zoom() const { return std::clamp(design().print.preview_zoom, 1, 1000) / 100.0; }
     QSize paper_size() const { return (pages().paper_size() * zoom()).toSize(); }
     void show_page(int page)
     {
@@ -86,32 +93,36 @@ private:
         return {QPoint(left, page_gap + (page - 1) * m_page_step) - scrolled_by(), paper_size()};
     }
 
-    void paint_rulers(QPainter& painter, const QRectF& content) const
+    Ruler* add_ruler(Qt::Orientation along)
+    {
+        auto* ruler = new Ruler(along, viewport());
+        ruler->scale = [this, along] { return scale_along(along); };
+        ruler->dragged = [this, along](Ruler::Margin margin, int size) { set_margin(along, margin, size); };
+        return ruler;
+    }
+
+    Ruler::Scale scale_along(Qt::Orientation along) const
     {
         const QRect paper = paper_area(current_page());
-        paint_ruler(painter, paper.left(), paper.width(), content.left(), content.right());
-        painter.setTransform({0, 1, -1, 0, ruler_width, 0});
-        paint_ruler(painter, paper.top(), paper.height(), content.top(), content.bottom());
-    }
-
-    /// A scale of centimetres along the top, white between the margins.
-    void paint_ruler(QPainter& painter, int start, int length, double first_margin, double second_margin) const
-    {
-        painter.fillRect(0, 0, std::max(width(), height()), ruler_width, palette().window());
-        painter.fillRect(
-            QRectF(start + first_margin * zoom(), 2, (second_margin - first_margin) * zoom(), ruler_width - 4),
-            Qt::white);
-        painter.setPen(Qt::black);
-        painter.setFont(font_of({.points = 7}, 1));
+        const QRectF content = pages().content_area();
         const double centimetre = Pages::pixels_per_inch / 2.54 * zoom();
-        for (int mark = 0; mark * centimetre <= length; ++mark) {
-            const int x = start + qRound(mark * centimetre);
-            painter.drawLine(x, ruler_width - 6, x, ruler_width - 1);
-            if (centimetre > 16 || mark % 5 == 0)
-                painter.drawText(QRect(x - 10, 1, 20, 12), Qt::AlignCenter, QString::number(mark));
-        }
+        if (along == Qt::Horizontal)
+            return {paper.left(), paper.width(), content.left() * zoom(), content.right() * zoom(), centimetre};
+        return {paper.top(), paper.height(), content.top() * zoom(), content.bottom() * zoom(), centimetre};
     }
 
+    void set_margin(Qt::Orientation along, Ruler::Margin margin, int size)
+    {
+        QMargins& margins = grid().print_settings().margins;
+        if (along == Qt::Horizontal)
+            margin == Ruler::Margin::first ? margins.setLeft(size) : margins.setRight(size);
+        else
+            margin == Ruler::Margin::first ? margins.setTop(size) : margins.setBottom(size);
+        grid().margindragged();
+    }
+
+    Ruler* m_left_ruler = add_ruler(Qt::Vertical);
+    Ruler* m_top_ruler = add_ruler(Qt::Horizontal);
     QPageLayout m_page_layout;
     int m_page_step = 2 * page_gap; ///< from one page's top to the next one's; never less than the gap
 };

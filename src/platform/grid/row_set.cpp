@@ -291,6 +291,7 @@ RowSet* RowSet::child(const QString& column)
         child->dberror += [this](const Outcome& failure, int row) { report(failure, row); };
     }
     child->m_connection = m_connection;
-    changed(Change::values);
+    if (element->kind == Element::Kind::field) // a nested report is asked for while it is painted
+        changed(Change::values);
     return child.get();
 }

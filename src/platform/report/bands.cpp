@@ -1,5 +1,6 @@
 #include "platform/report/bands.h"
 
+#include "platform/report/nested_report.h"
 #include "platform/ui/look.h"
 
 #include <QApplication>
@@ -140,6 +141,8 @@ void compose_band(Primitives& primitives, const RowSet& rows, Band band, int row
             primitive->area = place.map(element.area);
             primitive->zoom = place.zoom;
             primitives.push_back(std::move(*primitive));
+            if (is_nested_report(element))
+                compose_nested_report(primitives, rows, element, place);
         }
     }
 }
