@@ -4,6 +4,7 @@
 #include "basic/dialogs/w_datetime.h"
 #include "basic/printing/gf_setrowcolor.h"
 #include "basic/printing/w_printsetup.h"
+#include "basic/printing/w_setprint.h"
 #include "basic/windows/w_process_bar.h"
 #include "basic/windows/w_transparent.h"
 #include "platform/expression/expression.h"
@@ -17,5 +18,6 @@ void register_basic()
     register_window<w_printsetup>("w_printsetup", w_printsetup::sample_parameter);
     register_layout("d_progress", d_progress);
     register_window<w_process_bar>("w_process_bar");
+    register_window<w_setprint>("w_setprint", w_printsetup::sample_parameter);
     register_window<w_transparent>("w_transparent");
 }
