@@ -7,6 +7,7 @@
 #include "velmora/operators/w_change_pwd.h"
 #include "velmora/operators/w_login.h"
 #include "velmora/rights/menu_rights.h"
+#include "velmora/settings/settings.h"
 #include "velmora/shell/w_back.h"
 #include "velmora/shell/w_main_window.h"
 #include "velmora/shell/w_system_error.h"
@@ -16,6 +17,7 @@ void register_velmora()
 {
     register_global_functions();
     register_grant_layouts();
+    register_settings();
     register_layout("d_system_error", d_system_error);
     register_layout("dw_benjing", dw_benjing);
     register_layout("dw_login", dw_login);
