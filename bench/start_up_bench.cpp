@@ -53,7 +53,7 @@ struct Workstation {
     TestFolder folder;
     TestDatabase database;
     Desktop desktop;
-    std::optional<ChildProcess> program;
+    std::optional<BackgroundProgram> program;
 };
 
 const Figure time_to_login("start_up.time", 4, [] {

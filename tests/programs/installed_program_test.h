@@ -34,5 +34,5 @@ protected:
     TestDatabase database;
     Connection books; ///< sees what the program has committed
     Desktop desktop;
-    ChildProcess program;
+    BackgroundProgram program;
 };

@@ -16,7 +16,7 @@ void write_file(QFile&& file, const QString& text)
 
 QString text_of(const QString& pdf_file)
 {
-    return ChildProcess().output_of("pdftotext", {"-layout", pdf_file, "-"}).remove(QRegularExpression("\\s"));
+    return BackgroundProgram().output_of("pdftotext", {"-layout", pdf_file, "-"}).remove(QRegularExpression("\\s"));
 }
 
 } // namespace
@@ -86,7 +86,7 @@ QString PrintQueue::client(const QString& program, const QStringList& arguments)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("CUPS_SERVER", server());
     environment.insert("LC_ALL", "C");
-    ChildProcess process;
+    BackgroundProgram process;
     process.setProcessEnvironment(environment);
     return process.output_of(program, arguments);
 }

@@ -24,5 +24,5 @@ private:
 
     QTemporaryDir m_folder;
     QTemporaryFile m_driver_settings{"/etc/cups/cups-pdf-XXXXXX.conf"}; ///< the driver looks nowhere else
-    ChildProcess m_daemon;
+    BackgroundProgram m_daemon;
 };

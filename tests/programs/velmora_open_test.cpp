@@ -5,7 +5,7 @@ namespace {
 
 class OpenByName : public InstalledProgramTest {
 protected:
-    void expect_refusal(ChildProcess& process, const QString& reason)
+    void expect_refusal(BackgroundProgram& process, const QString& reason)
     {
         process.waitForFinished(60'000);
         const QString complaint = process.readAllStandardError();
@@ -16,7 +16,7 @@ protected:
 
 TEST_F(OpenByName, OpensAListedWindowForTheAdministratorAndRefusesTheRest)
 {
-    const QStringList names = ChildProcess().output_of(program_path("velmora-open"), {"--list"}).split('\n');
+    const QStringList names = BackgroundProgram().output_of(program_path("velmora-open"), {"--list"}).split('\n');
     EXPECT_TRUE(names.contains("w_set_idle"));
     desktop.launch(program, "velmora-open", {"w_nowhere"});
     expect_refusal(program, "no window \"w_nowhere\"");
@@ -25,7 +25,7 @@ TEST_F(OpenByName, OpensAListedWindowForTheAdministratorAndRefusesTheRest)
     log_in("system");
     desktop.wait_for("设置屏幕保护时间");
 
-    ChildProcess second;
+    BackgroundProgram second;
     desktop.launch(second, "velmora-open", {"w_set_idle"});
     expect_refusal(second, "already running");
 

@@ -17,18 +17,18 @@ constexpr int patience_ms = 60'000;
 
 } // namespace
 
-ChildProcess::ChildProcess()
+BackgroundProgram::BackgroundProgram()
 {
-    setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    setBackgroundProgramModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
-ChildProcess::~ChildProcess()
+BackgroundProgram::~BackgroundProgram()
 {
     terminate();
     waitForFinished(5'000);
 }
 
-QString ChildProcess::output_of(const QString& program, const QStringList& arguments)
+QString BackgroundProgram::output_of(const QString& program, const QStringList& arguments)
 {
     start(program, arguments);
     if (!waitForFinished(patience_ms))
@@ -62,7 +62,7 @@ Desktop::Desktop()
         throw std::runtime_error("openbox does not start");
 }
 
-void Desktop::launch(ChildProcess& process, const QString& name, const QStringList& arguments) const
+void Desktop::launch(BackgroundProgram& process, const QString& name, const QStringList& arguments) const
 {
     process.setProcessEnvironment(environment);
     process.start(program_path(name), arguments);
@@ -101,7 +101,7 @@ void Desktop::click(int x, int y) const
 
 QString Desktop::xdotool(const QStringList& arguments) const
 {
-    ChildProcess tool;
+    BackgroundProgram tool;
     tool.setProcessEnvironment(environment);
     return tool.output_of("xdotool", arguments);
 }

@@ -6,10 +6,10 @@
 #include <functional>
 
 /// A process that does not outlive this object, nor a crash of the test.
-class ChildProcess : public QProcess {
+class BackgroundProgram : public QProcess {
 public:
-    ChildProcess();
-    ~ChildProcess() override;
+    BackgroundProgram();
+    ~BackgroundProgram() override;
 
     /// Runs the program to its end and answers what it printed, without the last line break.
     QString output_of(const QString& program, const QStringList& arguments);
@@ -28,7 +28,7 @@ public:
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
     /// Starts one of the built programs in the current folder.
-    void launch(ChildProcess& process, const QString& name, const QStringList& arguments = {}) const;
+    void launch(BackgroundProgram& process, const QString& name, const QStringList& arguments = {}) const;
 
     /// Each waits until such a window has the focus. The empty title also stands for no window at all.
     void wait_for(const QString& title) const;
@@ -43,6 +43,6 @@ public:
 private:
     QString xdotool(const QStringList& arguments) const;
 
-    ChildProcess m_server;
-    ChildProcess m_window_manager;
+    BackgroundProgram m_server;
+    BackgroundProgram m_window_manager;
 };

@@ -20,7 +20,6 @@ protected:
         register_libraries();
         // Blank sheets stand in for the working windows, which have tests of their own.
         register_window<w_center>("w_velmora_gl_01");
-        register_window<w_center>("w_velmora_gl");
         register_window<w_center>("w_sql");
         frame = dynamic_cast<w_main_window*>(open("w_main_window"));
         frame->fit_menu_to_operator();
