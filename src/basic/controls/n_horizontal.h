@@ -1,26 +1,9 @@
 #pragma once
 
-#include "platform/ui/controls.h"
-#include "platform/ui/look.h"
+#include "basic/controls/splitter_bar.h"
 
-/// The bar between two panes. The window that places it does the dragging, in `mousemove` and `buttonup`.
-class n_horizontal : public Label {
+/// The bar between an upper and a lower pane.
+class n_horizontal : public SplitterBar {
 public:
-    n_horizontal()
-    {
-        setAccessibleName("横控件");
-        resize(size_of_units(1390, 72));
-        set_background(this, Qt::black);
-        lbuttonup += [this](Mouse mouse) { buttonup(mouse); };
-    }
-
-    Event<Mouse> buttonup; ///< the left button was released
-
-    QColor il_hiddencolor = color_of(1); ///< the bar's colour while it is not dragged
-    int ii_barthickness = 15;            ///< in layout units
-    int ii_windowborder = 5;             ///< the width of the window's border, in layout units
-
-    // Hooks for a descendant that lays out the bar, and the panes beside it, by itself.
-    virtual int wf_resizebar() { return 1; }
-    virtual int wf_resizepanel() { return 1; }
+    n_horizontal() : SplitterBar("横控件", 1390, 72) {}
 };
