@@ -5,6 +5,7 @@
 #include "basic/printing/gf_setrowcolor.h"
 #include "basic/printing/w_printsetup.h"
 #include "basic/printing/w_setprint.h"
+#include "basic/templates/w_connect_wait.h"
 #include "basic/windows/w_process_bar.h"
 #include "basic/windows/w_transparent.h"
 #include "platform/expression/expression.h"
@@ -14,6 +15,7 @@ void register_basic()
 {
     register_function("gf_setrowcolor",
                       {1, 1, [](auto arguments, const Scope&) { return gf_setrowcolor(arguments[0]); }});
+    register_window<w_connect_wait>("w_connect_wait");
     register_window<w_datetime>("w_datetime");
     register_window<w_printsetup>("w_printsetup", w_printsetup::sample_parameter);
     register_layout("d_progress", d_progress);
