@@ -4,6 +4,7 @@
 #include "velmora/functions/global_functions.h"
 #include "velmora/lock/w_idle.h"
 #include "velmora/lock/w_set_idle.h"
+#include "velmora/maintenance/w_log.h"
 #include "velmora/operators/w_change_pwd.h"
 #include "velmora/operators/w_login.h"
 #include "velmora/rights/menu_rights.h"
@@ -20,11 +21,13 @@ void register_velmora()
     register_settings();
     register_layout("d_system_error", d_system_error);
     register_layout("dw_benjing", dw_benjing);
+    register_layout("dw_log", dw_log);
     register_layout("dw_login", dw_login);
     register_layout("dw_login_bengjing", dw_login_bengjing);
     register_window<w_back>("w_back");
     register_window<w_change_pwd>("w_change_pwd");
     register_window<w_idle>("w_idle");
+    register_window<w_log>("w_log");
     register_window<w_login>("w_login");
     register_window<w_logo>("w_logo");
     register_window<w_main_window>("w_main_window");
