@@ -1,0 +1,78 @@
+#include "platform/ui/controls.h"
+#include "programs/common/libraries.h"
+#include "support/window_test.h"
+
+namespace {
+
+class StayInquiries : public WindowTest {
+protected:
+    StayInquiries() { register_libraries(); }
+
+    QString total_of(const QString& page) { return grid(page).number(0, "sum_je").normalized().to_string(); }
+
+    /// Stopped stays with rooms that are unknown, doubled or gone, and a room whose stay is missing.
+    void add_odd_stays()
+    {
+        sql("insert into qovu_house (code, house_no) values ('a', '103'), ('b', '102'), ('c', '101'), ('d', '104')");
+        sql("insert into qovu_in (iden, house_code, name, on_off_flag) values"
+            " (9, 'x', 'out', 'off'), (10, null, '乙', 'off'), (11, 'a', '丙', null)");
+        sql("insert into qovu_in_any_house (in_iden, house_code, out_flag) values (10, 'a', 'out'), (10, 'b', null),"
+            " (10, 'b', null), (10, 'c', ''), (10, 'd', 'no'), (10, 'x', null), (77, 'a', null)");
+    }
+};
+
+TEST_F(StayInquiries, ShowsEachSampleStayWithItsTotals)
+{
+    load_sample_venue();
+    open("w_kr_rz_inquire");
+    EXPECT_EQ(text_of("st_2"), "80001");
+    EXPECT_EQ(shown("dw_2", {"house_code", "name", "kr_type", "zj_type", "server_je"}),
+              QStringList{"501|陈建国|协议客户|身份证|61.20"});
+    EXPECT_EQ(shown("dw_4", {"fy_dictionary_fy_name", "basic_unit_unit_name", "row_je", "qovu_fyk_sum_je"}),
+              QStringList({"洗衣|次|70.00|", "矿泉水|瓶|25.50|", "|||268.00"}));
+    EXPECT_EQ(total_of("dw_3"), "3500.5");
+    EXPECT_EQ(total_of("dw_4"), "363.5");
+    for (int page = 0; page < 3; ++page) {
+        control<Tabs>("tab_1").setCurrentIndex(page);
+        screenshot(QString("w_kr_rz_inquire_%1").arg(page));
+    }
+
+    click("dw_1", 4, "house_no");
+    EXPECT_EQ(text_of("st_2"), "80002");
+    EXPECT_EQ(total_of("dw_4"), "400"); // nothing from the restaurant
+    press(Qt::Key_Down);
+    EXPECT_EQ(total_of("dw_4"), "1880"); // nothing else
+    EXPECT_EQ(grid("dw_1").next_selected_row(), 5);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(is_open("w_kr_rz_inquire"));
+}
+
+TEST_F(StayInquiries, ListsEveryRoomOnceAndMarksOnlyFurtherRoomsThatLeft)
+{
+    add_odd_stays();
+    open("w_kr_rz_inquire");
+    EXPECT_EQ(shown("dw_1", {"iden", "house_no", "mark"}),
+              QStringList({"|103|", "9||", "10||", "10|101|", "10|102|", "10|103|已退", "10|104|", "11|103|"}));
+    EXPECT_EQ(text_of("st_2"), "");
+    EXPECT_EQ(grid("dw_2").row_count(), 0);
+}
+
+TEST_F(StayInquiries, StoppedBillingShowsTheSampleStayAndClosesOnEscape)
+{
+    load_sample_venue();
+    open("w_stop_jf_inquire");
+    EXPECT_EQ(shown("dw_1", {"iden", "house_no"}), QStringList({"80003|502", "80003|503"}));
+    EXPECT_EQ(shown("dw_2", {"name"}), QStringList{"赵海"});
+    screenshot("w_stop_jf_inquire");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(is_open("w_stop_jf_inquire"));
+}
+
+TEST_F(StayInquiries, StoppedBillingListsOnlyKnownFurtherRoomsWithoutAFlag)
+{
+    add_odd_stays();
+    open("w_stop_jf_inquire");
+    EXPECT_EQ(shown("dw_1", {"iden", "house_no"}), QStringList({"9|", "10|101", "10|102"}));
+}
+
+} // namespace
