@@ -19,7 +19,7 @@ constexpr int patience_ms = 60'000;
 
 BackgroundProgram::BackgroundProgram()
 {
-    setBackgroundProgramModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 BackgroundProgram::~BackgroundProgram()
