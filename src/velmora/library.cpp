@@ -5,9 +5,14 @@
 #include "velmora/lock/w_idle.h"
 #include "velmora/lock/w_set_idle.h"
 #include "velmora/maintenance/w_log.h"
+#include "velmora/operators/operator_list.h"
 #include "velmora/operators/w_change_pwd.h"
 #include "velmora/operators/w_login.h"
+#include "velmora/operators/w_m_5_5_add_user_add_kf.h"
 #include "velmora/rights/menu_rights.h"
+#include "velmora/rights/w_qxz_menu.h"
+#include "velmora/rights/w_singler_qx.h"
+#include "velmora/rights/w_x_singler_qx.h"
 #include "velmora/settings/settings.h"
 #include "velmora/shell/w_back.h"
 #include "velmora/shell/w_main_window.h"
@@ -19,7 +24,10 @@ void register_velmora()
     register_global_functions();
     register_grant_layouts();
     register_settings();
+    register_layout("d_m_5_5_user_password", d_m_5_5_user_password);
+    register_layout("d_qxz_menu_app_list", d_qxz_menu_app_list);
     register_layout("d_system_error", d_system_error);
+    register_layout("dw_add_oper_kf_list", dw_add_oper_kf_list);
     register_layout("dw_benjing", dw_benjing);
     register_layout("dw_log", dw_log);
     register_layout("dw_login", dw_login);
@@ -30,7 +38,11 @@ void register_velmora()
     register_window<w_log>("w_log");
     register_window<w_login>("w_login");
     register_window<w_logo>("w_logo");
+    register_window<w_m_5_5_add_user_add_kf>("w_m_5_5_add_user_add_kf");
     register_window<w_main_window>("w_main_window");
+    register_window<w_qxz_menu>("w_qxz_menu", first_rights_group);
     register_window<w_set_idle>("w_set_idle");
+    register_window<w_singler_qx>("w_singler_qx");
     register_window<w_system_error>("w_system_error");
+    register_window<w_x_singler_qx>("w_x_singler_qx");
 }

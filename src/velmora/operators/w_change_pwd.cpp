@@ -5,27 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/look.h"
 #include "velmora/operators/operator_login.h"
-
-namespace {
-
-constexpr int longest_password = 10;
-
-bool is_blank(const QLineEdit* edit)
-{
-    return edit->text().count(' ') == edit->text().size();
-}
-
-/// Says what is wrong, empties `emptied` and puts the caret into `edit`. Always false.
-bool refuse(const QString& reason, QLineEdit* edit, std::initializer_list<QLineEdit*> emptied = {})
-{
-    tell("提示", reason);
-    for (QLineEdit* wrong : emptied)
-        wrong->clear();
-    edit->setFocus();
-    return false;
-}
-
-} // namespace
+#include "velmora/operators/password_entry.h"
 
 w_change_pwd::w_change_pwd()
 {
@@ -33,10 +13,8 @@ w_change_pwd::w_change_pwd()
     set_kind(Kind::sheet);
     sle_1->setEnabled(false);
     set_text_color(sle_1, Qt::darkGray);
-    for (u_singleedit* edit : {sle_old, sle_new, sle_3}) {
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setMaxLength(longest_password);
-    }
+    for (u_singleedit* edit : {sle_old, sle_new, sle_3})
+        take_password(edit);
     setLayout(down({holding(gb_1, in_rows({{st_1, sle_1}, {st_4, sle_old}, {st_2, sle_new}, {st_3, sle_3}})),
                     across({gap(), cb_2, cb_close}), gap()}));
     set_tab_order({sle_old, sle_new, sle_3, cb_2, cb_close});
@@ -54,16 +32,10 @@ w_change_pwd::w_change_pwd()
 bool w_change_pwd::entries_are_valid()
 {
     if (is_blank(sle_old))
-        return refuse(R"(请输入"旧操作员口令"!)", sle_old);
+        return refuse_entry(R"(请输入"旧操作员口令"!)", sle_old);
     if (!check_password(sqlca(), sle_1->text(), sle_old->text()))
-        return refuse(R"(请输入正确的"旧操作员口令"!)", sle_old, {sle_old});
-    if (is_blank(sle_new))
-        return refuse(R"(请输入"新操作员口令"!)", sle_new);
-    if (is_blank(sle_3))
-        return refuse(R"(请输入"确认操作员口令"!)", sle_3);
-    if (sle_new->text() != sle_3->text())
-        return refuse(R"("新操作员口令"与"操作员口令确认"不匹配,请重新输入!)", sle_new, {sle_new, sle_3});
-    return true;
+        return refuse_entry(R"(请输入正确的"旧操作员口令"!)", sle_old, {sle_old});
+    return check_new_password(sle_new, sle_3, "确认操作员口令");
 }
 
 void w_change_pwd::save()

@@ -105,8 +105,14 @@ void register_grant_layouts()
     register_grant_layout("dw_x_set_menu", "x_set_menu",
                           {"app_code", "userid", "menu_name", "menu_text", "sys_righted", "app_menu_name"},
                           {"app_code", "userid"});
-    register_grant_layout("dw_x_set_single_menu", "x_single_app_menu",
-                          {"userid", "menu_name", "app_menu_name", "sys_righted", "menu_text"}, {"userid"});
+    for (const char* name : {"dw_x_set_single_menu", "dw_x_single_app_menu"}) {
+        register_grant_layout(name, "x_single_app_menu",
+                              {"userid", "menu_name", "app_menu_name", "sys_righted", "menu_text"}, {"userid"});
+    }
+    register_grant_layout("dw_single_app_menu", "single_app_menu", {"userid", "menu_name", "app_menu_name"},
+                          {"userid"});
+    register_grant_layout("dw_qxz_menu", "qxz_menu", {"group_id", "app_code", "menu_name", "menu_text"},
+                          {"group_id", "app_code"});
     register_grant_layout("dw_set_single_menu", "single_app_menu",
                           {"userid", "menu_name", "app_menu_name", "sys_righted"}, {"userid"});
     register_grant_layout("dw_set_menu", "set_menu",

@@ -21,5 +21,5 @@ void set_single_grand_menu();
 /// By his grants from the running menu of this module. Items stay visible, and separators need a grant too.
 void set_grand_menu();
 
-/// The layouts through which those read the grants.
+/// The layouts through which those and the rights editors read the grants.
 void register_grant_layouts();
