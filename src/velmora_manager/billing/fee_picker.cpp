@@ -55,14 +55,6 @@ Layout dw_velmora_fy_list_display()
     return layout;
 }
 
-void scroll_by_key(Grid& list, Key key)
-{
-    if (key == Qt::Key_Up || key == Qt::Key_Down)
-        list.scroll_rows(key == Qt::Key_Up ? -1 : 1);
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
-        list.scroll_pages(key == Qt::Key_PageUp ? -1 : 1);
-}
-
 FeePicker::FeePicker()
 {
     holding(tab_1->add_page("tabpage_1", {}), stacked({tv_3, dw_4}))->layout()->setContentsMargins({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basic/controls/edits.h"
+#include "basic/controls/list_keys.h"
 #include "basic/controls/u_mydatawindow.h"
 #include "platform/ui/tree.h"
 
@@ -8,9 +9,6 @@
 Layout dw_velmora_fy_list();
 /// The valid fee items as they are stored.
 Layout dw_velmora_fy_list_display();
-
-/// Scrolls a list for Up, Down, Page Up and Page Down pressed in the entry that belongs to it.
-void scroll_by_key(Grid& list, Key key);
 
 /// The fee dictionary as a tree, or as a list that a typed code or pinyin prefix narrows.
 class FeePicker : public Composite {

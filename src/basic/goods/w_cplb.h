@@ -1,0 +1,14 @@
+#pragma once
+
+#include "basic/goods/entry_sheet.h"
+
+/// The dish categories, edited in one list.
+class w_cplb : public EntrySheet {
+public:
+    w_cplb();
+
+private:
+    u_mydatawindow* dw_1 = add<u_mydatawindow>("dw_1", "dw_cplb"); // the categories
+    GroupBox* gb_1 = add<GroupBox>("gb_1");
+    u_mybutton* cb_2 = add<u_mybutton>("cb_2", "&P 打印");
+};
