@@ -19,6 +19,15 @@ bool is_in_range(const QStringList& ranges, int page)
     });
 }
 
+/// In a ruled layout, a header text that starts where no column does is a title, which stands free above the table.
+bool is_table_cell(const Layout& design, const Element& element)
+{
+    const auto starts_its_column = [&](const Element& other) {
+        return other.band == Band::detail && other.area.x() == element.area.x();
+    };
+    return element.kind != Element::Kind::line && std::ranges::any_of(design.elements, starts_its_column);
+}
+
 } // namespace
 
 QPageLayout page_layout_of(const PrintSettings& settings)
@@ -76,7 +85,7 @@ Primitives Pages::compose(int page) const
         compose_band(primitives, m_rows, Band::detail, row, {{0, top}}, rows);
     if (design.style == Layout::Style::ruled) {
         for (Primitive& cell : primitives)
-            cell.has_border = cell.element->kind != Element::Kind::line;
+            cell.has_border = is_table_cell(design, *cell.element);
     }
     if (page == m_count)
         compose_band(primitives, m_rows, Band::summary, rows.last_row, {{0, top}}, rows);
