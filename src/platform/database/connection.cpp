@@ -2,10 +2,18 @@
 
 #include "platform/database/driver.h"
 #include "platform/database/installation.h"
+#include "platform/database/odbc.h"
 
 #include <QHash>
 
 namespace {
+
+std::shared_ptr<Driver> driver_for(const DatabaseAddress& address)
+{
+    if (address.server == odbc_server)
+        return make_odbc_driver();
+    return address.is_local() ? make_sqlite_driver() : make_postgresql_driver();
+}
 
 Outcome about(Outcome outcome, const QString& sql)
 {
@@ -116,7 +124,7 @@ Outcome Connection::open(const DatabaseAddress& address)
     m_state->address = address;
     if (Outcome named = check_database_name(address.database); !named)
         return named;
-    auto driver = address.is_local() ? make_sqlite_driver() : make_postgresql_driver();
+    auto driver = driver_for(address);
     Outcome opened = driver->open(address);
     if (opened)
         m_state->driver = std::move(driver);

@@ -42,6 +42,14 @@ public:
 
 std::shared_ptr<Driver> make_sqlite_driver();
 std::shared_ptr<Driver> make_postgresql_driver();
+std::shared_ptr<Driver> make_odbc_driver();
+
+/// Where a PostgreSQL server listens.
+struct Endpoint {
+    QString host;
+    QString port; ///< empty for the usual one
+};
+Result<Endpoint, Outcome> endpoint_of(const DatabaseAddress& address);
 
 /// The file of a local database, in the working folder.
 QString sqlite_file_of(const DatabaseAddress& address);

@@ -49,14 +49,12 @@ public:
 
     Outcome open(const DatabaseAddress& address) override
     {
-        static const QRegularExpression server_form(
-            R"(^(?:\[(?<ipv6>[^\]]+)\]|(?<host>[^:]+))(?::(?<port>\d{1,5}))?$)");
-        const auto server = server_form.match(address.server.trimmed());
-        if (!server.hasMatch())
-            return Outcome::failure("the server must be given as HOST or HOST:PORT: " + address.server);
-        m_database.setHostName(server.captured("ipv6") + server.captured("host"));
-        if (!server.captured("port").isEmpty())
-            m_database.setPort(server.captured("port").toInt());
+        const auto server = endpoint_of(address);
+        if (!server)
+            return server.error();
+        m_database.setHostName(server->host);
+        if (!server->port.isEmpty())
+            m_database.setPort(server->port.toInt());
         m_database.setDatabaseName(address.database);
         m_database.setConnectOptions(connect_options);
         m_database.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -78,7 +76,9 @@ public:
     {
         Outcome outcome = run_once(statement, values, sink);
         // A statement prepared before its table changed shape is refused, before any row is read.
-        if (outcome.failed() && m_last_state == u"0A000" && statement.takes_values && forget_prepared())
+        // So is one that a typed `deallocate` has taken away.
+        const bool is_stale = m_last_state == u"0A000" || m_last_state == u"26000";
+        if (outcome.failed() && is_stale && statement.takes_values && forget_prepared())
             return run_once(statement, values, sink);
         return outcome;
     }
@@ -226,4 +226,13 @@ private:
 std::shared_ptr<Driver> make_postgresql_driver()
 {
     return std::make_shared<PostgresqlDriver>();
+}
+
+Result<Endpoint, Outcome> endpoint_of(const DatabaseAddress& address)
+{
+    static const QRegularExpression form(R"(^(?:\[(?<ipv6>[^\]]+)\]|(?<host>[^:]+))(?::(?<port>\d{1,5}))?$)");
+    const auto server = form.match(address.server.trimmed());
+    if (!server.hasMatch())
+        return Outcome::failure("the server must be given as HOST or HOST:PORT: " + address.server);
+    return Endpoint{server.captured("ipv6") + server.captured("host"), server.captured("port")};
 }

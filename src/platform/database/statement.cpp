@@ -14,6 +14,12 @@ bool changes_rows(const SqlToken& token)
     return is_one_of(token, {u"insert", u"update", u"delete"});
 }
 
+/// The server would wait for a transfer in which the connection takes no part.
+bool names_client_stream(const SqlToken& token)
+{
+    return is_one_of(token, {u"stdin", u"stdout"});
+}
+
 bool is_query(const SqlToken& first)
 {
     return is_one_of(first, {u"select", u"values", u"with", u"("});
@@ -67,6 +73,8 @@ Result<Statement, Outcome> Statement::parse(const QString& sql, const Dialect& d
     const SqlToken& first = statement.tokens.front();
     if (is_one_of(first, {u"begin", u"start", u"commit", u"end", u"rollback", u"abort", u"savepoint", u"release"}))
         return Outcome::failure("a statement cannot begin or end a transaction");
+    if (first.is(u"copy") && std::ranges::any_of(statement.tokens, names_client_stream))
+        return Outcome::failure("a statement cannot copy from or to the workstation");
     statement.writes = !only_reads(statement.tokens);
     statement.takes_values = is_query(first) || changes_rows(first);
 

@@ -23,6 +23,17 @@ QStringList split_lines(QString text)
     return lines;
 }
 
+bool opens_section(const QString& line, const QString& section)
+{
+    return line.startsWith(u'[') &&
+           line.sliced(1).section(u']', 0, 0).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+}
+
+QString key_of(const QString& line)
+{
+    return line.section(u'=', 0, 0).trimmed().toLower();
+}
+
 /// The section's values by lower-case key; nothing when the text has no such section. A key's first value counts.
 std::optional<QMap<QString, QString>> find_section(const QString& text, const QString& section)
 {
@@ -31,11 +42,11 @@ std::optional<QMap<QString, QString>> find_section(const QString& text, const QS
     for (const QString& untrimmed : split_lines(text)) {
         const QString line = untrimmed.trimmed();
         if (line.startsWith(u'[')) {
-            inside = line.sliced(1).section(u']', 0, 0).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            inside = opens_section(line, section);
             if (inside && !values)
                 values.emplace();
         } else if (inside && values && line.contains(u'=') && !line.startsWith(u';')) {
-            const QString key = line.section(u'=', 0, 0).trimmed().toLower();
+            const QString key = key_of(line);
             if (!values->contains(key))
                 values->insert(key, line.section(u'=', 1).trimmed());
         }
@@ -68,6 +79,27 @@ bool write_lines(const QString& path, const QStringList& lines, FileAccess acces
     if (access == FileAccess::owner_only && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
     return file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool write_setting(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    auto lines = read_lines(path);
+    if (!lines)
+        return false;
+    const QString setting = key + u'=' + value;
+    const auto heading =
+        std::ranges::find_if(*lines, [&](const QString& line) { return opens_section(line.trimmed(), section); });
+    if (heading == lines->end())
+        return write_lines(path, *lines << u'[' + section + u']' << setting);
+
+    const auto end =
+        std::find_if(heading + 1, lines->end(), [](const QString& line) { return line.trimmed().startsWith(u'['); });
+    const auto old = std::find_if(heading + 1, end, [&](const QString& line) { return key_of(line) == key.toLower(); });
+    if (old == end)
+        lines->insert(heading + 1, setting);
+    else
+        *old = setting;
+    return write_lines(path, *lines);
 }
 
 SettingsSection::SettingsSection(const QString& path, const QString& section)

@@ -17,6 +17,9 @@ enum class FileAccess { usual, owner_only };
 /// with a character that GBK lacks.
 [[nodiscard]] bool write_lines(const QString& path, const QStringList& lines, FileAccess access = FileAccess::usual);
 
+/// Sets one key of one `[section]` of an existing file, and keeps its other lines.
+[[nodiscard]] bool write_setting(const QString& path, const QString& section, const QString& key, const QString& value);
+
 /// The keys of one `[section]` of a settings file. Key names ignore case.
 class SettingsSection {
 public:
