@@ -4,7 +4,12 @@
 #include "velmora/functions/global_functions.h"
 #include "velmora/lock/w_idle.h"
 #include "velmora/lock/w_set_idle.h"
+#include "velmora/maintenance/w_backup.h"
+#include "velmora/maintenance/w_backup_sqlserver2000.h"
+#include "velmora/maintenance/w_backup_x.h"
+#include "velmora/maintenance/w_delete_data.h"
 #include "velmora/maintenance/w_log.h"
+#include "velmora/maintenance/w_sql.h"
 #include "velmora/operators/operator_list.h"
 #include "velmora/operators/w_change_pwd.h"
 #include "velmora/operators/w_login.h"
@@ -33,7 +38,11 @@ void register_velmora()
     register_layout("dw_login", dw_login);
     register_layout("dw_login_bengjing", dw_login_bengjing);
     register_window<w_back>("w_back");
+    register_window<w_backup>("w_backup");
+    register_window<w_backup_sqlserver2000>("w_backup_sqlserver2000");
+    register_window<w_backup_x>("w_backup_x");
     register_window<w_change_pwd>("w_change_pwd");
+    register_window<w_delete_data>("w_delete_data");
     register_window<w_idle>("w_idle");
     register_window<w_log>("w_log");
     register_window<w_login>("w_login");
@@ -43,6 +52,7 @@ void register_velmora()
     register_window<w_qxz_menu>("w_qxz_menu", first_rights_group);
     register_window<w_set_idle>("w_set_idle");
     register_window<w_singler_qx>("w_singler_qx");
+    register_window<w_sql>("w_sql");
     register_window<w_system_error>("w_system_error");
     register_window<w_x_singler_qx>("w_x_singler_qx");
 }
