@@ -1,9 +1,9 @@
 #pragma once
 
-#include "basic/goods/entry_sheet.h"
+#include "basic/goods/catering_sheet.h"
 
 /// The dish categories, edited in one list.
-class w_cplb : public EntrySheet {
+class w_cplb : public CateringSheet {
 public:
     w_cplb();
 

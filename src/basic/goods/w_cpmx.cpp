@@ -3,7 +3,7 @@
 #include "basic/controls/list_editing.h"
 #include "platform/ui/arrange.h"
 
-w_cpmx::w_cpmx() : EntrySheet("菜品明细", "&N 增加")
+w_cpmx::w_cpmx() : CateringSheet("菜品明细", "&N 增加")
 {
     set_size(4400, 1996);
     gb_2->setFixedWidth(260);

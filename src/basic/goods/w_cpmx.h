@@ -1,9 +1,9 @@
 #pragma once
 
-#include "basic/goods/entry_sheet.h"
+#include "basic/goods/catering_sheet.h"
 
 /// The dishes, edited one category at a time.
-class w_cpmx : public EntrySheet {
+class w_cpmx : public CateringSheet {
 public:
     w_cpmx();
 

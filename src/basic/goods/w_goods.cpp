@@ -6,7 +6,7 @@
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
 
-w_goods::w_goods() : EntrySheet("物品设置", "&D 增加")
+w_goods::w_goods() : CateringSheet("物品设置", "&D 增加")
 {
     set_size(4300, 1996);
     dw_3->hide();

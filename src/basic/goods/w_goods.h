@@ -1,10 +1,10 @@
 #pragma once
 
-#include "basic/goods/entry_sheet.h"
+#include "basic/goods/catering_sheet.h"
 #include "basic/goods/goods_tree.h"
 
 /// The goods catalogue: a tree of codes, and beside it the goods under the clicked one, to be edited.
-class w_goods : public EntrySheet {
+class w_goods : public CateringSheet {
 public:
     w_goods();
 

@@ -8,7 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/windows.h"
 
-w_pc::w_pc() : EntrySheet("配菜", "&C 选择菜品")
+w_pc::w_pc() : CateringSheet("配菜", "&C 选择菜品")
 {
     arrange();
     set_up_lines();

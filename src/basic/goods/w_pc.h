@@ -1,13 +1,13 @@
 #pragma once
 
 #include "basic/controls/edits.h"
-#include "basic/goods/entry_sheet.h"
+#include "basic/goods/catering_sheet.h"
 #include "basic/goods/goods_tree.h"
 
 struct Ingredient;
 
 /// The make-up of a dish: its goods are picked from the goods tree, or from a list that typing narrows.
-class w_pc : public EntrySheet {
+class w_pc : public CateringSheet {
 public:
     w_pc();
 

@@ -7,7 +7,7 @@
 
 #include <QTabBar>
 
-w_some::w_some() : EntrySheet("菜品类别设置", "&N 增加")
+w_some::w_some() : CateringSheet("菜品类别设置", "&N 增加")
 {
     arrange();
     set_up_lists();

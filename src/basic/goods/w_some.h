@@ -1,10 +1,10 @@
 #pragma once
 
-#include "basic/goods/entry_sheet.h"
+#include "basic/goods/catering_sheet.h"
 
 /// Shifts, order-taking staff and units of measure, each on a page. The buttons act on the page that is shown, and
 /// the other pages keep their unsaved edits.
-class w_some : public EntrySheet {
+class w_some : public CateringSheet {
 public:
     w_some();
 

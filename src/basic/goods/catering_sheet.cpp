@@ -1,4 +1,4 @@
-#include "basic/goods/entry_sheet.h"
+#include "basic/goods/catering_sheet.h"
 
 #include "basic/controls/list_editing.h"
 #include "basic/globals.h"
@@ -8,7 +8,7 @@
 
 #include <QApplication>
 
-EntrySheet::EntrySheet(const QString& title, const QString& first_caption)
+CateringSheet::CateringSheet(const QString& title, const QString& first_caption)
 {
     setWindowTitle(title);
     cb_4->setText(first_caption);
@@ -19,7 +19,7 @@ EntrySheet::EntrySheet(const QString& title, const QString& first_caption)
     };
 }
 
-void EntrySheet::set_up_entry(u_mydatawindow& list)
+void CateringSheet::set_up_entry(u_mydatawindow& list)
 {
     list.lng_select = u_mydatawindow::Selection::none;
     list.dwf_cancel_fk();
@@ -27,12 +27,12 @@ void EntrySheet::set_up_entry(u_mydatawindow& list)
     u_mydatawindow::dwf_redxh(list);
 }
 
-void EntrySheet::obey_del_flag(Grid& list)
+void CateringSheet::obey_del_flag(Grid& list)
 {
     list.object("b_1").visible = globals().del_flag != "no";
 }
 
-void EntrySheet::delete_by_button(Grid& list)
+void CateringSheet::delete_by_button(Grid& list)
 {
     list.buttonclicked += [&list](const Hit& hit) {
         if (hit.name() == "b_1")
@@ -40,7 +40,7 @@ void EntrySheet::delete_by_button(Grid& list)
     };
 }
 
-void EntrySheet::bind_keys(Grid& list, const std::function<void()>& reload, const std::function<void()>& remove)
+void CateringSheet::bind_keys(Grid& list, const std::function<void()>& reload, const std::function<void()>& remove)
 {
     list.keydown += [reload, remove](Key pressed) {
         if (pressed == Qt::Key_F5)
@@ -51,14 +51,14 @@ void EntrySheet::bind_keys(Grid& list, const std::function<void()>& reload, cons
     };
 }
 
-void EntrySheet::save_coded_list(u_mydatawindow& list, const u_mydatawindow::Labelled& code)
+void CateringSheet::save_coded_list(u_mydatawindow& list, const u_mydatawindow::Labelled& code)
 {
     if (list.accept_text() && list.dwf_change_count(false) && changed_rows_are_sound(list, code))
         tell_saved(list.save());
 }
 
-bool EntrySheet::changed_rows_are_sound(u_mydatawindow& list, const u_mydatawindow::Labelled& code,
-                                        const std::vector<u_mydatawindow::Labelled>& required)
+bool CateringSheet::changed_rows_are_sound(u_mydatawindow& list, const u_mydatawindow::Labelled& code,
+                                           const std::vector<u_mydatawindow::Labelled>& required)
 {
     for (int row = list.row_count(); row >= 1; --row) {
         if (list.state(row) == RowState::unchanged)
@@ -70,7 +70,8 @@ bool EntrySheet::changed_rows_are_sound(u_mydatawindow& list, const u_mydatawind
     return true;
 }
 
-bool EntrySheet::file_under(Grid& list, const QString& parent, const QString& code_column, const QString& parent_column)
+bool CateringSheet::file_under(Grid& list, const QString& parent, const QString& code_column,
+                               const QString& parent_column)
 {
     for (int row = 1; row <= list.row_count(); ++row) {
         if (!list.text(row, code_column).startsWith(parent)) {
@@ -85,12 +86,12 @@ bool EntrySheet::file_under(Grid& list, const QString& parent, const QString& co
     return true;
 }
 
-void EntrySheet::tell_saved(const Outcome& outcome)
+void CateringSheet::tell_saved(const Outcome& outcome)
 {
     tell("提示", outcome ? "保存成功" : "保存失败");
 }
 
-void EntrySheet::print_on_ledger(Grid& list, bool beeps_without_printer)
+void CateringSheet::print_on_ledger(Grid& list, bool beeps_without_printer)
 {
     if (set_printer(ledger_printer) != -1) {
         list.print();
@@ -102,12 +103,12 @@ void EntrySheet::print_on_ledger(Grid& list, bool beeps_without_printer)
     gf_print(list);
 }
 
-void EntrySheet::tell_no_printer()
+void CateringSheet::tell_no_printer()
 {
     tell("提示：", "没有设置打印机 或 设置打印机失败!");
 }
 
-void EntrySheet::beep_three_times()
+void CateringSheet::beep_three_times()
 {
     for (int count = 0; count < 3; ++count)
         QApplication::beep();

@@ -6,9 +6,9 @@
 
 /// A sheet on which the catering side's base data are typed into lists. It opens with the focus on its first button,
 /// and Esc closes it without asking about unsaved edits.
-class EntrySheet : public w_center {
+class CateringSheet : public w_center {
 protected:
-    EntrySheet(const QString& title, const QString& first_caption);
+    CateringSheet(const QString& title, const QString& first_caption);
 
     /// No sorting or selecting, no focus rectangle, and the current row in blue.
     static void set_up_entry(u_mydatawindow& list);
