@@ -8,17 +8,6 @@
 
 #include <QApplication>
 
-CateringSheet::CateringSheet(const QString& title, const QString& first_caption)
-{
-    setWindowTitle(title);
-    cb_4->setText(first_caption);
-    cb_4->constructor += [this] { cb_4->setFocus(); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_close->clicked();
-    };
-}
-
 void CateringSheet::set_up_entry(u_mydatawindow& list)
 {
     list.lng_select = u_mydatawindow::Selection::none;

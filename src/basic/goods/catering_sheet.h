@@ -1,14 +1,11 @@
 #pragma once
 
-#include "basic/controls/buttons.h"
-#include "basic/controls/u_mydatawindow.h"
-#include "basic/windows/w_center.h"
+#include "basic/templates/entry_sheet.h"
 
-/// A sheet on which the catering side's base data are typed into lists. It opens with the focus on its first button,
-/// and Esc closes it without asking about unsaved edits.
-class CateringSheet : public w_center {
+/// A sheet on which the catering side's base data are typed into lists, checked, saved and printed.
+class CateringSheet : public EntrySheet {
 protected:
-    CateringSheet(const QString& title, const QString& first_caption);
+    using EntrySheet::EntrySheet;
 
     /// No sorting or selecting, no focus rectangle, and the current row in blue.
     static void set_up_entry(u_mydatawindow& list);
@@ -32,9 +29,4 @@ protected:
     void print_on_ledger(Grid& list, bool beeps_without_printer);
     static void tell_no_printer();
     static void beep_three_times();
-
-    u_mybutton* cb_4 = add<u_mybutton>("cb_4"); // the first button, which mostly adds a row
-    u_mybutton* cb_3 = add<u_mybutton>("cb_3", "&S 保存");
-    u_mybutton* cb_5 = add<u_mybutton>("cb_5", "&C 取消");
-    u_myclosebutton* cb_close = add<u_myclosebutton>("cb_close");
 };

@@ -3,9 +3,9 @@
 #include "basic/controls/list_editing.h"
 #include "platform/ui/arrange.h"
 
-w_cplb::w_cplb() : CateringSheet("菜品类别设置", "&N 增加")
+w_cplb::w_cplb() : CateringSheet("菜品类别设置")
 {
-    setLayout(down({grow(holding(gb_1, dw_1)), across({gap(), cb_4, cb_3, cb_5, cb_2, cb_close})}));
+    setLayout(down({grow(holding(gb_1, dw_1)), button_row()}));
     set_tab_order({dw_1, cb_4, cb_3, cb_5, cb_2, cb_close});
 
     dw_1->constructor += [this] {

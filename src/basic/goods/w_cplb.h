@@ -10,5 +10,4 @@ public:
 private:
     u_mydatawindow* dw_1 = add<u_mydatawindow>("dw_1", "dw_cplb"); // the categories
     GroupBox* gb_1 = add<GroupBox>("gb_1");
-    u_mybutton* cb_2 = add<u_mybutton>("cb_2", "&P 打印");
 };

@@ -3,12 +3,11 @@
 #include "basic/controls/list_editing.h"
 #include "platform/ui/arrange.h"
 
-w_cpmx::w_cpmx() : CateringSheet("菜品明细", "&N 增加")
+w_cpmx::w_cpmx() : CateringSheet("菜品明细")
 {
     set_size(4400, 1996);
     gb_2->setFixedWidth(260);
-    setLayout(down({grow(across({holding(gb_2, dw_2), grow(holding(gb_1, dw_1))})),
-                    across({gap(), cb_4, cb_3, cb_5, cb_2, cb_close})}));
+    setLayout(down({grow(across({holding(gb_2, dw_2), grow(holding(gb_1, dw_1))})), button_row()}));
     set_tab_order({dw_1, cb_4});
 
     dw_1->constructor += [this] {

@@ -17,7 +17,6 @@ private:
 
     u_mydatawindow* dw_1 = add<u_mydatawindow>("dw_1", "dw_mx_cpmx"); // the dishes of the current category
     GroupBox* gb_1 = add<GroupBox>("gb_1", "菜品明细");
-    u_mybutton* cb_2 = add<u_mybutton>("cb_2", "&P 打印");
     GroupBox* gb_2 = add<GroupBox>("gb_2", "菜品类别");
     u_mydatawindow* dw_2 = add<u_mydatawindow>("dw_2", "dw_mx_cplb_list"); // the categories
 };

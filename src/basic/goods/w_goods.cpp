@@ -6,13 +6,14 @@
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
 
-w_goods::w_goods() : CateringSheet("物品设置", "&D 增加")
+w_goods::w_goods() : CateringSheet("物品设置")
 {
+    cb_4->setText("&D 增加");
+    cb_2->hide();
     set_size(4300, 1996);
     dw_3->hide();
     gb_2->setFixedWidth(254);
-    setLayout(across(
-        {holding(gb_2, tv_1), grow(down({grow(holding(gb_1, dw_1)), across({gap(), cb_4, cb_3, cb_5, cb_close})}))}));
+    setLayout(across({holding(gb_2, tv_1), grow(down({grow(holding(gb_1, dw_1)), button_row()}))}));
     set_tab_order({tv_1, dw_1, cb_4, cb_3, cb_5, cb_close});
 
     dw_1->constructor += [this] { set_up_list(); };

@@ -8,7 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/windows.h"
 
-w_pc::w_pc() : CateringSheet("配菜", "&C 选择菜品")
+w_pc::w_pc() : CateringSheet("配菜")
 {
     arrange();
     set_up_lines();
@@ -29,7 +29,8 @@ w_pc::w_pc() : CateringSheet("配菜", "&C 选择菜品")
 void w_pc::arrange()
 {
     set_size(4200, 2200);
-    dw_4->hide();
+    cb_4->setText("&C 选择菜品");
+    cb_2->hide();
     dw_2->setFrameShape(QFrame::NoFrame);
     dw_2->setFixedHeight(56);
     gb_2->setFixedWidth(320);
@@ -63,7 +64,7 @@ void w_pc::set_up_pickers()
     sle_1->force_case(LineEdit::Case::lower);
     sle_1->change += [this] { narrow_goods(); };
     sle_1->keydown += [this](Key pressed) { search_key(pressed); };
-    dw_4->constructor += [this] { dw_4->retrieve(); };
+    set_up_as_source(*dw_4);
     tv_1->constructor += [this] { fill_goods_tree(*tv_1, *dw_4); };
     tv_1->clicked += [this](TreeHandle handle) { mark_goods_item(*tv_1, handle); };
     tv_1->doubleclicked += [this](TreeHandle handle) { add_from_tree(handle); };

@@ -7,7 +7,7 @@
 
 #include <QTabBar>
 
-w_some::w_some() : CateringSheet("菜品类别设置", "&N 增加")
+w_some::w_some() : CateringSheet("菜品类别设置")
 {
     arrange();
     set_up_lists();
@@ -37,7 +37,7 @@ void w_some::arrange()
     for (const int index : {0, 1})
         tab_1->setTabToolTip(index, tab_1->tabText(index));
     set_size(3700, 1996);
-    setLayout(down({grow(holding(gb_1, tab_1)), across({gap(), cb_4, cb_3, cb_5, cb_2, cb_close})}));
+    setLayout(down({grow(holding(gb_1, tab_1)), button_row()}));
     set_tab_order({tab_1->tabBar(), dw_1, dw_2, dw_3, cb_4, cb_3, cb_5, cb_2, cb_close});
 }
 

@@ -27,5 +27,4 @@ private:
     u_mydatawindow* dw_2 = add<u_mydatawindow>("dw_2", "dw_dish_oper"); // the staff
     u_mydatawindow* dw_3 = add<u_mydatawindow>("dw_3", "dw_unit");      // the units
     GroupBox* gb_1 = add<GroupBox>("gb_1");
-    u_mybutton* cb_2 = add<u_mybutton>("cb_2", "&P 打印");
 };
