@@ -26,7 +26,8 @@ int position_of(int byte, int digit)
 int checksum_of(const QString& form)
 {
     int sum = 0;
-    for (const QChar digit : form.first(form_length).remove(checksum_start, checksum_length))
+    const QString summed = form.first(form_length).remove(checksum_start, checksum_length);
+    for (const QChar digit : summed)
         sum += digit >= '0' && digit <= '9' ? digit.digitValue() : 0;
     return sum;
 }
