@@ -18,6 +18,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
 if(VELMORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=address,undefined)
+    # The containers' own bounds checks see what stays inside an allocation, where the sanitizers are blind.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS QT_FORCE_ASSERTS)
 endif()
 
 find_program(MOLD_PROGRAM mold)

@@ -1,0 +1,137 @@
+// An operator who clicks anywhere and types anything must never bring a window down or spoil what is stored.
+#include "programs/common/libraries.h"
+#include "support/books.h"
+#include "support/hands.h"
+#include "support/random_input.h"
+#include "support/window_test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+using testing::IsEmpty;
+
+class RandomOperator : public WindowTest {
+protected:
+    RandomOperator()
+    {
+        register_libraries();
+        load_sample_venue();
+        dialog_answerer().box = [this](const MessageBox& box) {
+            EXPECT_FALSE(sqlca().in_transaction()) << box.text.toStdString();
+            ++boxes[box.text];
+            return box.buttons != MessageBox::Buttons::ok && m_random.one_in(3) ? no : yes;
+        };
+    }
+
+    /// Acts at random in a window, and opens it again whenever that closes it. VELMORA_ACTIONS asks for a longer run.
+    /// Now and then comes a `sensible_step`, to reach what chance alone would hardly find.
+    void work_in(const QString& name, const std::function<void()>& sensible_step)
+    {
+        const int actions = std::max(1500, qEnvironmentVariableIntValue("VELMORA_ACTIONS"));
+        for (int action = 0; action < actions && !HasFailure(); ++action) {
+            SCOPED_TRACE(action);
+            Window* window = is_open(name) ? find_window(name) : open(name);
+            ASSERT_TRUE(window);
+            activate(*window);
+            if (m_random.one_in(40))
+                sensible_step();
+            else
+                act_in(*window);
+            while (QWidget* list = QApplication::activePopupWidget())
+                list->close();
+            ASSERT_FALSE(sqlca().in_transaction());
+        }
+    }
+
+    std::map<QString, int> boxes; ///< how often each message came
+
+private:
+    void act_in(Window& window)
+    {
+        static constexpr std::array keys{
+            Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab,    Qt::Key_Tab,      Qt::Key_Up,       Qt::Key_Down,
+            Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Home,   Qt::Key_End,      Qt::Key_F5,       Qt::Key_Space,
+            Qt::Key_Delete, Qt::Key_Insert, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Backspace};
+        static const QStringList pieces{"0", "01", "1",  "2", "9", "99999999999", ".",  "-", "'",
+                                        "%", "_",  "\\", "p", "j", "x",           "酒", "😀"};
+        const int choice = m_random.below(200);
+        if (choice == 0)
+            press(Qt::Key_Escape);
+        else if (choice < 110)
+            click_somewhere(window);
+        else if (choice < 160)
+            press(m_random.one_of(keys), modifiers());
+        else
+            type(m_random.joined(pieces, 3) + (m_random.one_in(5) ? " " : "")); // last, as it may press 关闭
+    }
+
+    /// Chooses among the controls rather than the pixels, so that small ones get their share.
+    void click_somewhere(Window& window)
+    {
+        QList<QWidget*> widgets = window.findChildren<QWidget*>();
+        widgets.removeIf([](QWidget* widget) {
+            return !widget->isVisible() || widget->size().isEmpty() || widget->focusPolicy() == Qt::NoFocus;
+        });
+        QWidget* widget = m_random.one_of(widgets);
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button && button->text().contains(QRegularExpression("关闭|打印|取消")) && !m_random.one_in(10))
+            return; // each of these ends or slows the work that is to be tried
+        const QPoint point = widget->mapTo(&window, point_in(*widget));
+        if (window.rect().contains(point))
+            click_at(window, point, m_random.one_in(3) ? Clicks::two : Clicks::one, modifiers());
+    }
+
+    /// Mostly near the top, where a list's rows are.
+    QPoint point_in(QWidget& widget)
+    {
+        auto* list = dynamic_cast<Grid*>(&widget);
+        if (list && !list->definition().elements.empty() && m_random.one_in(2)) {
+            const Element element = m_random.one_of(list->definition().elements);
+            return list->reveal(1 + m_random.below(std::max(list->row_count(), 1)), element.name).center();
+        }
+        return {m_random.below(widget.width()), m_random.below(1 + m_random.below(widget.height()))};
+    }
+
+    Qt::KeyboardModifiers modifiers()
+    {
+        return m_random.one_in(8) ? m_random.one_of(std::array{Qt::ShiftModifier, Qt::ControlModifier})
+                                  : Qt::NoModifier;
+    }
+
+    RandomInput m_random;
+};
+
+TEST_F(RandomOperator, LeavesTheFeeDictionaryATree)
+{
+    work_in("w_velmora_dictionary", [this, code = 100]() mutable {
+        click("cb_5");
+        click("cb_4");
+        if (focused() != "dw_1")
+            return;
+        type(QString("%1\t\t新品\t\t\t").arg(++code));
+        pick("dw_1", "瓶");
+        if (code % 2 == 0)
+            click("cb_3");
+    });
+    EXPECT_GT(boxes["保存成功"], 0);
+    EXPECT_THAT(rows("select item_iden from velmora_fy_dictionary where item_iden = f_item_iden"
+                     " or substr(item_iden, 1, length(f_item_iden)) <> f_item_iden or (f_item_iden <> ''"
+                     " and f_item_iden not in (select item_iden from velmora_fy_dictionary where is_mx = 'N'))"),
+                IsEmpty());
+}
+
+TEST_F(RandomOperator, LeavesTheBooksBalanced)
+{
+    work_in("w_velmora_gl_01", [this] {
+        if (text_of("sle_2").isEmpty())
+            click("cb_6");
+        if (!control("sle_3").isVisible())
+            click("cbx_1");
+        fill("sle_3", "020\n");
+        click("cb_1");
+        fill("sle_2", rows("select coalesce(max(in_iden), 1) from velmora_fyk").first() + "\n");
+    });
+    EXPECT_GT(boxes["结帐成功!"], 0);
+    EXPECT_GT(boxes["保存成功"], 0);
+    EXPECT_THAT(book_violations(sqlca()), IsEmpty());
+}
