@@ -1,5 +1,6 @@
 #include "programs/common/libraries.h"
 #include "support/window_test.h"
+#include "velmora/menus/main_menus.h"
 
 #include <QTest>
 
@@ -7,7 +8,11 @@ namespace {
 
 class EveryWindow : public WindowTest {
 protected:
-    EveryWindow() { register_libraries(); }
+    EveryWindow()
+    {
+        register_libraries();
+        globals().menu = m_menu.get(); // as after a login; the rights editors show it
+    }
 
     void open_and_discard_each()
     {
@@ -29,6 +34,9 @@ protected:
             EXPECT_TRUE(was_shown);
         }
     }
+
+private:
+    std::unique_ptr<MenuItem> m_menu = m_velmora_main_menu();
 };
 
 TEST_F(EveryWindow, OpensOnAnEmptyVenue)
