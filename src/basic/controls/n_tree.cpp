@@ -1,5 +1,6 @@
 #include "basic/controls/n_tree.h"
 
+#include "basic/controls/tree_branch.h"
 #include "platform/grid/row_set.h"
 
 namespace {
@@ -29,15 +30,7 @@ void n_tree::set_tree_retrieve()
 bool n_tree::set_tree_retrieve_round(RowSet& rows, const QString& str_father, TreeHandle parent)
 {
     rows.set_filter({});
-    std::vector<TreeRow> items;
-    for (int row = 1; row <= rows.row_count(); ++row) {
-        const Value key = rows.value(row, data_column);
-        const TreeItem item{.label = rows.text(row, display_column), .data = key, .children = true};
-        items.push_back({key, rows.value(row, data_father_column), item});
-    }
-    const std::size_t count_before = children_of(parent).size();
-    build_tree(*this, parent, str_father, items);
-    return children_of(parent).size() > count_before;
+    return add_branch(*this, parent, str_father, rows, {data_column, data_father_column, display_column});
 }
 
 void n_tree::all_choose(const QString& yes_no)

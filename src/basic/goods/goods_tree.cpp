@@ -1,5 +1,6 @@
 #include "basic/goods/goods_tree.h"
 
+#include "basic/controls/tree_branch.h"
 #include "platform/grid/row_set.h"
 
 namespace {
@@ -17,15 +18,7 @@ QStringList goods_tree_pictures()
 
 bool add_tr(Tree& tree, const RowSet& goods, const QString& str_father, TreeHandle parent)
 {
-    std::vector<TreeRow> rows;
-    for (int row = 1; row <= goods.row_count(); ++row) {
-        const Value code = goods.value(row, "goods_iden");
-        const TreeItem item{.label = goods.text(row, "goods_name"), .data = code, .children = true};
-        rows.push_back({code, goods.value(row, "f_goods_iden"), item});
-    }
-    const std::size_t count_before = tree.children_of(parent).size();
-    build_tree(tree, parent, str_father, rows);
-    return tree.children_of(parent).size() > count_before;
+    return add_branch(tree, parent, str_father, goods, {"goods_iden", "f_goods_iden", "goods_name"});
 }
 
 TreeHandle fill_goods_tree(Tree& tree, const RowSet& goods)

@@ -1,6 +1,7 @@
 #include "velmora_inquire/reports/w_all_op_code_tj_report.h"
 
 #include "basic/globals.h"
+#include "basic/services/venue.h"
 #include "platform/ui/arrange.h"
 #include "platform/values/format.h"
 
@@ -13,7 +14,7 @@ w_all_op_code_tj_report::w_all_op_code_tj_report() : ReportWindow("操作员统�
     show_chosen_form();
 
     dw_1->pre_open_set_intial += [this] { dw_1->lng_select = u_mydatawindow::Selection::none; };
-    open += [this] { unit_name1 = sqlca().select_row("select name from unit where code = '01'").value().text(); };
+    open += [this] { unit_name1 = stored_venue_name(sqlca()); };
     rb_1->clicked += [this] { show_chosen_form(); };
     rb_2->clicked += [this] { show_chosen_form(); };
     cb_2->clicked += [this] { retrieve_both(); };
