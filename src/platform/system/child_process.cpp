@@ -2,6 +2,20 @@
 
 #include <QProcess>
 
+#include <unordered_set>
+
+namespace {
+
+/// The processes whose owners have ended while their programs run on. Held here until each program ends, so that
+/// one still running when we exit is ours to the last, not an object that nobody reaches.
+std::unordered_set<QProcess*>& orphans()
+{
+    static std::unordered_set<QProcess*> running;
+    return running;
+}
+
+} // namespace
+
 ChildProcess::ChildProcess() : m_process(std::make_unique<QProcess>()) {}
 
 std::unique_ptr<ChildProcess> ChildProcess::start(const QString& command_line)
@@ -24,7 +38,11 @@ ChildProcess::~ChildProcess()
         return;
     // Destroying a QProcess kills its program, so it is left to free itself when that ends.
     QProcess* running = m_process.release();
-    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+    orphans().insert(running);
+    QObject::connect(running, &QProcess::finished, running, [running] {
+        orphans().erase(running);
+        running->deleteLater();
+    });
 }
 
 std::optional<int> ChildProcess::exit_code()
