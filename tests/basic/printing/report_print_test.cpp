@@ -128,6 +128,15 @@ TEST_F(ReportPrint, StampsTheReportAndPrintsACopyInBlack)
 
     report.reset();
     gf_print(report); // opens nothing
+
+    Grid untitled;
+    Layout plain{.columns = {{"name", ColumnType::text()}}};
+    plain.add_columns({{"名称", 200, field("name")}});
+    untitled.set_layout(plain, "d_plain");
+    untitled.load({{QString("item")}});
+    when_opened("w_setprint", [this] { press(Qt::Key_Escape); });
+    gf_print(untitled);
+    EXPECT_EQ(untitled.definition().print.document_name, "'Corvane软件'");
 }
 
 TEST_F(ReportPrint, EachPrintFollowsThePresentChoices)

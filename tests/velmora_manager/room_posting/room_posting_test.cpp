@@ -98,6 +98,28 @@ TEST_F(RoomPosting, RefusesAFreeRoomAndAStoppedStay)
     EXPECT_THAT(open_lines(), IsEmpty());
 }
 
+TEST_F(RoomPosting, AddsNoLineWithoutAStayOrForAGroupItem)
+{
+    sql("insert into qovu_in_any_house values (9, 'r803', 'no')"); // 803 is now claimed by two groups
+    enter_room("803");
+    EXPECT_EQ(text_of("sle_1") + text_of("st_3"), "");
+
+    click("cbx_1");
+    enter_room("801");
+    sql("update velmora_fy_dictionary set is_mx = 'N' where item_iden = '2'");
+    fill("sle_3", "gh");
+    expect_box("提示：", "此费用项目不是费用明细!");
+    press(Qt::Key_Return);
+    for (const auto& [room, refusal] : {std::pair{"80", "入住号为空!"}, {"", "房号为空!"}}) {
+        fill("sle_1", room);
+        click("gb_1"); // the room list hangs over the fee list while the number is typed
+        expect_box("提示：", refusal);
+        double_click("dw_4", 1, "fy_name");
+        EXPECT_EQ(focused(), "sle_1");
+    }
+    EXPECT_EQ(grid("dw_1").row_count(), 0);
+}
+
 TEST_F(RoomPosting, AnEditedRoomNumberNeitherMovesTheLinesNorChecksOutAnotherRoom)
 {
     charge_and_save("802", "干红");
