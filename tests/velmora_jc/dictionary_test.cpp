@@ -2,6 +2,8 @@
 #include "programs/common/libraries.h"
 #include "support/window_test.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -107,6 +109,10 @@ TEST_F(Dictionary, AnItemIsEnteredFromTheKeyboardAndMakesItsParentACategory)
         type(text);
         press(Qt::Key_Return);
     }
+    QList<QComboBox*> units = control("dw_1").findChildren<QComboBox*>();
+    units.removeIf([](const QComboBox* list) { return !list->isVisible(); });
+    ASSERT_EQ(units.size(), 1);
+    EXPECT_EQ(units[0]->view()->minimumWidth(), 3 * units[0]->width()); // unit names are longer than their cell
     pick("dw_1", "听");
     press(Qt::Key_Return);
     type("588.5");

@@ -2,6 +2,7 @@
 
 #include "platform/report/bands.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 
 CellEditor::CellEditor(QWidget& grid) : m_line(&grid), m_list(&grid)
@@ -45,8 +46,10 @@ void CellEditor::edit_text(const Element& field, const ColumnType& type, const V
     start(m_line, value);
 }
 
-void CellEditor::edit_choice(std::vector<Choice> choices, const Value& value, const QString& shown, double zoom)
+void CellEditor::edit_choice(const EditStyle& edit, std::vector<Choice> choices, const Value& value,
+                             const QString& shown, double zoom)
 {
+    m_list_width = edit.list_width;
     m_choices = std::move(choices);
     m_list.clear();
     m_list.setPlaceholderText(shown + ' '); // what stands there while no choice matches
@@ -75,6 +78,8 @@ void CellEditor::move_into(QWidget& surface)
 void CellEditor::show_at(const QRect& area, bool has_focus)
 {
     m_active->setGeometry(area);
+    if (m_active == &m_list)
+        m_list.view()->setMinimumWidth(area.width() * m_list_width / 100);
     m_active->setVisible(!area.isEmpty() && (has_focus || m_has_typed_text));
     if (line() && std::exchange(m_shows_caret, has_focus) != has_focus) {
         // For this reason the line edit keeps its selection.

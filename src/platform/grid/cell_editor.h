@@ -17,7 +17,8 @@ public:
 
     /// Starts on a value, with all of its text selected.
     void edit_text(const Element& field, const ColumnType& type, const Value& value, double zoom);
-    void edit_choice(std::vector<Choice> choices, const Value& value, const QString& shown, double zoom);
+    void edit_choice(const EditStyle& edit, std::vector<Choice> choices, const Value& value, const QString& shown,
+                     double zoom);
     void stop();
 
     /// The editor at work, if any.
@@ -48,6 +49,7 @@ private:
     Mask m_mask;
     ColumnType m_type;
     std::vector<Choice> m_choices;
+    int m_list_width = 100; ///< per cent of the cell's
     Value m_value;
     bool m_has_typed_text = false;
     bool m_shows_caret = false;

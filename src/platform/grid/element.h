@@ -24,6 +24,7 @@ struct EditStyle {
     QString list_layout;         ///< a drop-down whose choices are the rows of this layout
     QString list_text;           ///< the column of those rows that is shown
     QString list_value;          ///< and the one that is stored
+    int list_width = 100;        ///< of the opened list, in per cent of the cell's width
     bool focus_rectangle = true;
 };
 
@@ -79,6 +80,8 @@ struct Element {
     Element& radio_buttons(std::vector<Choice> choices);
     Element& drop_down(std::vector<Choice> choices);
     Element& drop_down(const QString& layout, const QString& text_column, const QString& value_column);
+    /// Opens the drop-down list wider than its cell, so that long texts can be read.
+    Element& list_widened_to(int percent) { return set(edit.list_width, percent); }
 
 private:
     template<class Member, class Given>
