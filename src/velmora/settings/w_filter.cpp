@@ -76,7 +76,11 @@ w_filter::w_filter()
                     across({gap(), cb_1, cb_2})}));
     set_tab_order({dw_1, dw_3, cb_1, dw_2, cb_3, cb_4, cb_5, cb_2});
 
-    open += [this] { share_callers_rows(); };
+    open += [this] {
+        // It stays in sight above every window while the operator watches the caller's rows change.
+        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint);
+        share_callers_rows();
+    };
     dw_1->enterpressed += [this] { use_enter(); };
     cb_3->clicked += [this] { add_condition(); };
     cb_4->clicked += [this] { dw_1->delete_row(dw_1->current_row()); };
