@@ -67,11 +67,13 @@ Layout layout_of_given_grid()
 w_filter::w_filter()
 {
     set_kind(Kind::popup);
-    set_size(2199, 1700);
+    set_size(2199, 1304);
     setWindowTitle(" "); // for an empty one Qt shows the program's name
     dw_3->setFixedSize(110, Element::line_height + 2 * dw_3->frameWidth());
     QWidget* conditions =
-        holding(add<GroupBox>("gb_1", "查询条件"), down({across({gap(), cb_3, cb_4, cb_5}), grow(dw_1), grow(dw_2)}));
+        holding(add<GroupBox>("gb_1", "查询条件"), down({across({gap(), cb_3, cb_4, cb_5}), grow(dw_1)}));
+    dw_2->setParent(conditions);
+    dw_1->installEventFilter(this);
     setLayout(down({grow(conditions), across({add<Label>("st_1", "排序方式"), dw_3, rb_1, rb_2, rb_3, cbx_1, gap()}),
                     across({gap(), cb_1, cb_2})}));
     set_tab_order({dw_1, dw_3, cb_1, dw_2, cb_3, cb_4, cb_5, cb_2});
@@ -90,6 +92,22 @@ w_filter::w_filter()
     };
     cb_1->clicked += [this] { confirm(); };
     cb_2->clicked += [this] { close(); };
+}
+
+// The caller's rows stand in front of the lower left of the conditions, where the operator sees them change.
+void w_filter::place_shared_rows()
+{
+    const QRect conditions = dw_1->geometry();
+    dw_2->setGeometry(conditions.x() + conditions.width() * 14 / 2117, conditions.y() + conditions.height() * 276 / 644,
+                      conditions.width() * 494 / 2117, conditions.height() * 360 / 644);
+    dw_2->raise();
+}
+
+bool w_filter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dw_1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        place_shared_rows();
+    return Window::eventFilter(watched, event);
 }
 
 // The rows outlive the caller's grid, so the dialog keeps no pointer to it.

@@ -170,6 +170,7 @@ TEST_F(Settings, TheFilterDialogActsOnItsCallersRowsAndTakesValuesAsValues)
     click("rb_2");
     confirm_with("9");
     EXPECT_EQ(codes(), "03 01");
+    EXPECT_TRUE(control("dw_1").geometry().contains(control("dw_2").geometry())); // in front of the conditions
     screenshot("w_filter");
     confirm_with("9 or 1=1");
     EXPECT_EQ(codes(), "03 01");
