@@ -3,6 +3,7 @@
 #include "basic/globals.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/look.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ w_set_option::w_set_option()
     set_size(2240, 1328);
     arrange_pages();
     setLayout(down({grow(tab_1), across({gap(), cb_1, cb_2, cb_3})}));
+    set_font_size(cb_2, 10);
 
     open += [this] { load(); };
     ddlb_1->selectionchanged += [this] { load_required_fields(); };
