@@ -95,11 +95,15 @@ w_filter::w_filter()
 }
 
 // The caller's rows stand in front of the lower left of the conditions, where the operator sees them change.
+// Their place is a share of the conditions grid, in the layout units of the dialog's design.
 void w_filter::place_shared_rows()
 {
+    constexpr int grid_width = 2117;
+    constexpr int grid_height = 644;
     const QRect conditions = dw_1->geometry();
-    dw_2->setGeometry(conditions.x() + conditions.width() * 14 / 2117, conditions.y() + conditions.height() * 276 / 644,
-                      conditions.width() * 494 / 2117, conditions.height() * 360 / 644);
+    const auto wide = [&](int units) { return conditions.width() * units / grid_width; };
+    const auto high = [&](int units) { return conditions.height() * units / grid_height; };
+    dw_2->setGeometry(conditions.x() + wide(14), conditions.y() + high(276), wide(494), high(360));
     dw_2->raise();
 }
 
