@@ -67,16 +67,22 @@ Layout layout_of_given_grid()
 w_filter::w_filter()
 {
     set_kind(Kind::popup);
-    set_size(2199, 1700);
+    set_size(2199, 1304);
     setWindowTitle(" "); // for an empty one Qt shows the program's name
     dw_3->setFixedSize(110, Element::line_height + 2 * dw_3->frameWidth());
     QWidget* conditions =
-        holding(add<GroupBox>("gb_1", "查询条件"), down({across({gap(), cb_3, cb_4, cb_5}), grow(dw_1), grow(dw_2)}));
+        holding(add<GroupBox>("gb_1", "查询条件"), down({across({gap(), cb_3, cb_4, cb_5}), grow(dw_1)}));
+    dw_2->setParent(conditions);
+    dw_1->installEventFilter(this);
     setLayout(down({grow(conditions), across({add<Label>("st_1", "排序方式"), dw_3, rb_1, rb_2, rb_3, cbx_1, gap()}),
                     across({gap(), cb_1, cb_2})}));
     set_tab_order({dw_1, dw_3, cb_1, dw_2, cb_3, cb_4, cb_5, cb_2});
 
-    open += [this] { share_callers_rows(); };
+    open += [this] {
+        // It stays in sight above every window while the operator watches the caller's rows change.
+        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint);
+        share_callers_rows();
+    };
     dw_1->enterpressed += [this] { use_enter(); };
     cb_3->clicked += [this] { add_condition(); };
     cb_4->clicked += [this] { dw_1->delete_row(dw_1->current_row()); };
@@ -86,6 +92,26 @@ w_filter::w_filter()
     };
     cb_1->clicked += [this] { confirm(); };
     cb_2->clicked += [this] { close(); };
+}
+
+// The caller's rows stand in front of the lower left of the conditions, where the operator sees them change.
+// Their place is a share of the conditions grid, in the layout units of the dialog's design.
+void w_filter::place_shared_rows()
+{
+    constexpr int grid_width = 2117;
+    constexpr int grid_height = 644;
+    const QRect conditions = dw_1->geometry();
+    const auto wide = [&](int units) { return conditions.width() * units / grid_width; };
+    const auto high = [&](int units) { return conditions.height() * units / grid_height; };
+    dw_2->setGeometry(conditions.x() + wide(14), conditions.y() + high(276), wide(494), high(360));
+    dw_2->raise();
+}
+
+bool w_filter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dw_1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        place_shared_rows();
+    return Window::eventFilter(watched, event);
 }
 
 // The rows outlive the caller's grid, so the dialog keeps no pointer to it.

@@ -17,7 +17,11 @@ class w_filter : public Window {
 public:
     w_filter();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void place_shared_rows();
     void share_callers_rows();
     void add_condition();
     void use_enter();

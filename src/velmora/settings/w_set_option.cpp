@@ -3,6 +3,7 @@
 #include "basic/globals.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/look.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ w_set_option::w_set_option()
     set_size(2240, 1328);
     arrange_pages();
     setLayout(down({grow(tab_1), across({gap(), cb_1, cb_2, cb_3})}));
+    set_font_size(cb_2, 10);
 
     open += [this] { load(); };
     ddlb_1->selectionchanged += [this] { load_required_fields(); };
@@ -71,8 +73,13 @@ void w_set_option::arrange_pages()
         "tabpage_2", "数量",
         across({lb_1, box("gb_1", "数量输入正负",
                           {add<RadioButton>("rb_1", "只允许为正数"), add<RadioButton>("rb_2", "允许为负数"), gap()})}));
-    page("tabpage_3", "物品归类标记",
-         down({across({label("st_1", "设置物品前"), em_1, label("st_2", "位归类统计"), gap()}), gap()}));
+    // The field stands borderless between two grey labels, so that the line reads as one sentence.
+    Label* before = label("st_1", "设置物品前");
+    Label* after = label("st_2", "位归类统计");
+    before->setEnabled(false);
+    after->setEnabled(false);
+    em_1->setFrame(false);
+    page("tabpage_3", "物品归类标记", down({across({before, em_1, after, gap()}), gap()}));
     page("tabpage_4", "发出选项", down({box("gb_2", "发出选项", {across({cbx_1, gap()})}), gap()}));
     page("tabpage_5", "报警设置", down({box("gb_3", "报警选项", {cbx_2, cbx_3}), gap()}));
     page("tabpage_9", "高级选项", down({}));

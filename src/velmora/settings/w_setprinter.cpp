@@ -65,15 +65,16 @@ bool w_setprinter::has_valid_sizes(const Section& section)
     return is_within(section.length, 23119, "纸长") && is_within(section.width, 4191, "纸宽");
 }
 
-void w_setprinter::set_paper(const Section& section)
+void w_setprinter::set_paper(const Section& section, int& paper)
 {
-    int paper = 0;
+    // A paper that cannot be read is still set, with the last code read in this confirm, so that every failure of
+    // both printers is told.
     int width = 0;
     int length = 0;
-    if (printer.of_getpapersize(section.name(), paper, width, length) != 1)
+    if (printer.of_getpapersize(section.name(), paper, width, length) == -1)
         tell("提示", QString("取打印大小失败%1!%2").arg(section.number).arg(paper));
-    else if (printer.of_setpapersize(section.name(), paper, whole_number_in(section.width),
-                                     whole_number_in(section.length)) != 1)
+    if (printer.of_setpapersize(section.name(), paper, whole_number_in(section.width),
+                                whole_number_in(section.length)) == -1)
         tell("提示", QString("设置大小失败%1%1!%2").arg(section.number).arg(paper));
 }
 
@@ -89,8 +90,9 @@ void w_setprinter::confirm()
         return tell("提示", "打开文件失败!");
 
     const bool has_default = printer.of_set_default(chosen.name()) == 1;
-    set_paper(m_invoice);
-    set_paper(m_ledger);
+    int paper = 0;
+    set_paper(m_invoice, paper);
+    set_paper(m_ledger, paper);
     if (!has_default)
         return tell("提示", "设置缺省打印机失败!");
     globals().printerlist = {{invoice_printer, m_invoice.name()}, {ledger_printer, m_ledger.name()}};

@@ -25,7 +25,7 @@ private:
     void load();
     void confirm();
     static bool has_valid_sizes(const Section& section);
-    void set_paper(const Section& section);
+    void set_paper(const Section& section, int& paper);
 
     Section m_invoice{invoice_printer,
                       "发票",

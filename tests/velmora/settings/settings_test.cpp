@@ -112,7 +112,9 @@ TEST_F(Settings, PrinterSettingsAreCheckedWrittenAndShownAgain)
         expect_box("提示", "发票纸宽不在有效范围内!");
         click("cb_1");
         fill("em_paper_width_fp", "4191");
-        expect_box("提示", "取打印大小失败2!0");
+        // The ledger printer is none: its paper is tried with the code that the invoice printer's gave.
+        expect_box("提示", "取打印大小失败2!9");
+        expect_box("提示", "设置大小失败22!9");
         expect_box("提示", "设置完毕!");
         click("cb_1");
     });
@@ -168,6 +170,7 @@ TEST_F(Settings, TheFilterDialogActsOnItsCallersRowsAndTakesValuesAsValues)
     click("rb_2");
     confirm_with("9");
     EXPECT_EQ(codes(), "03 01");
+    EXPECT_TRUE(control("dw_1").geometry().contains(control("dw_2").geometry())); // in front of the conditions
     screenshot("w_filter");
     confirm_with("9 or 1=1");
     EXPECT_EQ(codes(), "03 01");
