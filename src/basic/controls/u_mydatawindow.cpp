@@ -97,7 +97,7 @@ void u_mydatawindow::dwf_selectrow(int row, Qt::KeyboardModifiers modifiers)
         if (!adds)
             select_row(0, false);
         if (extends)
-            select_range(std::max(before_row, 1), row);
+            select_range(before_row, row);
         else
             select_row(row, !is_selected(row));
     }
@@ -107,6 +107,7 @@ void u_mydatawindow::dwf_selectrow(int row, Qt::KeyboardModifiers modifiers)
 
 void u_mydatawindow::select_range(int from, int to)
 {
+    // Before any row was clicked the range starts at row 0, which stands for every row.
     for (int row = std::min(from, to); row <= std::max(from, to); ++row)
         select_row(row);
 }

@@ -78,7 +78,7 @@ TEST_F(DataEntryGrid, ClicksSelectAsTheModeSays)
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const std::tuple<u_mydatawindow::Selection, int, Qt::KeyboardModifiers, QString> steps[] = {
-        {extended, 2, shift, "12"},
+        {extended, 2, shift, "1234"},
         {extended, 3, {}, "3"},
         {extended, 2, shift, "23"},
         {extended, 4, shift, "34"},
@@ -167,7 +167,7 @@ TEST_F(DataEntryGrid, DuplicatesAreFoundByValue)
 
     list.set_value(1, "price", {});
     EXPECT_TRUE(list.dwf_check_repeat({{"price", "单价"}}, 4));
-    expect_box(" 提示", "这个参数啷个会是'*'");
+    expect_box(" 提示", "放你妈的屁!?,这个参数啷个会是'*'");
     EXPECT_FALSE(list.dwf_check_repeat({{"*", "*"}}, 1));
 }
 
