@@ -61,10 +61,11 @@ TEST_F(DataEntryGrid, AHeadingSortsUpThenDown)
     click("dw_1", 0, "price_t");
     EXPECT_EQ(codes(), "01 02 03 04");
     list.is_sort = true;
-    const std::pair<QString, QString> steps[] = {{"price_t", "04 02 01 03"},     {"price_t", "03 01 02 04"},
-                                                 {"price_t", "04 02 01 03"},     {"b_drop_t", "04 02 01 03"},
-                                                 {"price_t", "03 01 02 04"},     {"unit_type_t", "03 01 02 04"},
-                                                 {"unit_type_t", "04 02 03 01"}, {"code_t", "01 02 03 04"}};
+    // The heading of the buttons names no column: it sorts nothing, and the price starts upwards again after it.
+    const std::pair<QString, QString> steps[] = {
+        {"price_t", "04 02 01 03"},     {"price_t", "03 01 02 04"},     {"price_t", "04 02 01 03"},
+        {"b_drop_t", "04 02 01 03"},    {"price_t", "04 02 01 03"},     {"price_t", "03 01 02 04"},
+        {"unit_type_t", "03 01 02 04"}, {"unit_type_t", "04 02 03 01"}, {"code_t", "01 02 03 04"}};
     for (const auto& [heading, order] : steps) {
         click("dw_1", 0, heading);
         EXPECT_EQ(codes(), order) << heading.toStdString();
