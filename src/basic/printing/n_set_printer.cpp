@@ -212,7 +212,7 @@ int n_set_printer::of_getprintpaperlist(const QString& printername, int command)
     const std::optional<PrinterFacts> facts = printer_facts(printername);
     if (facts && (command == set_paper || command == set_paper_too)) {
         for (const int number : facts->papers) {
-            if (number <= Paper::user_defined)
+            if (number >= 1 && number <= Paper::user_defined)
                 blnpaperlist.set(static_cast<std::size_t>(number));
         }
     }
