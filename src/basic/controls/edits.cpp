@@ -5,5 +5,6 @@
 u_singleedit::u_singleedit()
 {
     set_font_size(this, 12);
+    stop_at_edge();
     keydown += [](Key pressed) { return pressed == Qt::Key_Return ? 1 : 0; };
 }

@@ -76,12 +76,15 @@ void u_mydatawindow::english_to_chinese(const QString& column)
 
 void u_mydatawindow::dw_sort(const Hit& hit)
 {
-    if (!is_sort || !hit.element || hit.element->kind != Element::Kind::text || !hit.name().endsWith("_t"))
+    if (!is_sort || !hit.element || hit.element->kind != Element::Kind::text)
         return;
-    const QString column = hit.name().chopped(2);
-    const bool ascending = column != sort_flag || !arrow;
-    if (column.isEmpty() || !set_sort(column + (ascending ? " a" : " d")))
-        return;
+    // A heading is named after its column with "_t", which the column's own name may hold too. Any other text,
+    // such as a title, names no column: the sort fails and leaves the rows, but the next heading starts afresh.
+    const qsizetype suffix = hit.name().lastIndexOf("_t");
+    const QString column = suffix > 0 ? hit.name().left(suffix) : QString();
+    const bool ascending = sort_flag.isEmpty() || column != sort_flag || !arrow;
+    if (!column.isEmpty())
+        static_cast<void>(set_sort(column + (ascending ? " a" : " d")));
     sort_flag = column;
     arrow = ascending;
 }
@@ -97,7 +100,7 @@ void u_mydatawindow::dwf_selectrow(int row, Qt::KeyboardModifiers modifiers)
         if (!adds)
             select_row(0, false);
         if (extends)
-            select_range(std::max(before_row, 1), row);
+            select_range(before_row, row);
         else
             select_row(row, !is_selected(row));
     }
@@ -107,6 +110,7 @@ void u_mydatawindow::dwf_selectrow(int row, Qt::KeyboardModifiers modifiers)
 
 void u_mydatawindow::select_range(int from, int to)
 {
+    // Before any row was clicked the range starts at row 0, which stands for every row.
     for (int row = std::min(from, to); row <= std::max(from, to); ++row)
         select_row(row);
 }

@@ -111,8 +111,15 @@ std::optional<Value> n_set_printer::run(const QString& printername, Command comm
 
 int n_set_printer::of_getprinterlist(QStringList& printerlist)
 {
-    printerlist = printer_names();
-    return static_cast<int>(printerlist.size());
+    // Names past the count, from a longer list given earlier, stay where they are.
+    const QStringList names = printer_names();
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        if (index < printerlist.size())
+            printerlist[index] = names[index];
+        else
+            printerlist << names[index];
+    }
+    return static_cast<int>(names.size());
 }
 
 int n_set_printer::of_getprinterlist_count()
@@ -205,7 +212,7 @@ int n_set_printer::of_getprintpaperlist(const QString& printername, int command)
     const std::optional<PrinterFacts> facts = printer_facts(printername);
     if (facts && (command == set_paper || command == set_paper_too)) {
         for (const int number : facts->papers) {
-            if (number <= Paper::user_defined)
+            if (number >= 1 && number <= Paper::user_defined)
                 blnpaperlist.set(static_cast<std::size_t>(number));
         }
     }

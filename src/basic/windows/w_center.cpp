@@ -13,15 +13,20 @@ w_center::w_center()
 
 void w_center::wf_set_init(const RowSet& grid)
 {
-    str_column.clear();
-    column_type.clear();
-    column_text.clear();
+    // Entries past the new count keep what an earlier, wider grid left there; `lngcnt` says how many are valid.
+    const auto set = [](auto& list, qsizetype index, auto value) {
+        if (index < qsizetype(list.size()))
+            list[index] = std::move(value);
+        else
+            list.push_back(std::move(value));
+    };
+    lngcnt = 0;
     for (const Column& column : grid.definition().columns) {
         const Element* heading = grid.definition().find(column.name + "_t");
-        str_column << column.name;
-        column_type.push_back(column.type);
-        column_text << (heading ? heading->text : QString());
+        set(str_column, lngcnt, column.name);
+        set(column_type, lngcnt, column.type);
+        set(column_text, lngcnt, heading ? heading->text : QString());
+        set(str_visible, lngcnt, QString("0"));
+        ++lngcnt;
     }
-    lngcnt = static_cast<int>(str_column.size());
-    str_visible.fill("0", lngcnt);
 }

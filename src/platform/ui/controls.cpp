@@ -5,25 +5,11 @@
 
 #include <QDesktopServices>
 #include <QPainter>
+#include <QStyleOptionFrame>
 #include <QUrl>
 #include <QValidator>
 
 namespace {
-
-class CaseForcer : public QValidator {
-public:
-    CaseForcer(QObject* parent, LineEdit::Case letter_case) : QValidator(parent), m_case(letter_case) {}
-
-    State validate(QString& text, int& /*caret*/) const override
-    {
-        if (m_case != LineEdit::Case::any)
-            text = m_case == LineEdit::Case::lower ? text.toLower() : text.toUpper();
-        return Acceptable;
-    }
-
-private:
-    LineEdit::Case m_case;
-};
 
 template<class TextAt>
 int sorted_index(const QString& item, int count, TextAt text_at)
@@ -55,6 +41,54 @@ void click_on_release(QWidget* widget, Control& control, const Event<>& clicked)
 
 } // namespace
 
+/// What a LineEdit lets the operator type: it may force the case, and may keep the text within the field.
+class LineEdit::TypingRules : public QValidator {
+public:
+    explicit TypingRules(LineEdit* edit) : QValidator(edit), m_edit(edit), m_accepted_size(edit->text().size())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_accepted_size = text.size(); });
+    }
+
+    Case letter_case = Case::any;
+    bool stops_at_edge = false;
+
+    State validate(QString& text, int& /*caret*/) const override
+    {
+        if (letter_case != Case::any)
+            text = letter_case == Case::lower ? text.toLower() : text.toUpper();
+        // Only what makes the text longer is refused, so that a text that code made too wide can still be shortened.
+        // An edit without room for any text is only there to take keys, and keeps them all.
+        if (stops_at_edge && text.size() > m_accepted_size) {
+            const int width = room();
+            if (width > 0 && shown_width(text) > width)
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    int shown_width(const QString& text) const
+    {
+        const bool hidden = m_edit->echoMode() == Password || m_edit->echoMode() == PasswordEchoOnEdit;
+        const QChar bullet(m_edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, m_edit));
+        return m_edit->fontMetrics().horizontalAdvance(hidden ? QString(text.size(), bullet) : text);
+    }
+
+    /// The width that QLineEdit draws text in: its contents, less the text margins and its own two pixels a side.
+    int room() const
+    {
+        constexpr int own_margin = 2;
+        QStyleOptionFrame option;
+        option.initFrom(m_edit);
+        option.lineWidth = m_edit->hasFrame() ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QRect contents = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_edit);
+        return contents.marginsRemoved(m_edit->textMargins()).width() - 2 * own_margin;
+    }
+
+    LineEdit* m_edit;
+    qsizetype m_accepted_size; ///< of the text before the change being validated
+};
+
 Label::Label(const QString& text) : ControlOf(text)
 {
     setTextFormat(Qt::PlainText);
@@ -69,7 +103,21 @@ LineEdit::LineEdit()
 
 void LineEdit::force_case(Case letter_case)
 {
-    setValidator(new CaseForcer(this, letter_case));
+    typing_rules().letter_case = letter_case;
+}
+
+void LineEdit::stop_at_edge()
+{
+    typing_rules().stops_at_edge = true;
+}
+
+LineEdit::TypingRules& LineEdit::typing_rules()
+{
+    if (!m_typing_rules) {
+        m_typing_rules = new TypingRules(this);
+        setValidator(m_typing_rules);
+    }
+    return *m_typing_rules;
 }
 
 DropDownList::DropDownList(const QStringList& items)

@@ -58,6 +58,14 @@ public:
     Event<> modified; ///< a typed text is finished by Enter or by leaving
 
     void force_case(Case letter_case);
+    /// Refuses typing that would not fit, in place of scrolling the text. Text set by code is kept whole.
+    void stop_at_edge();
+
+private:
+    class TypingRules;
+    TypingRules& typing_rules();
+
+    TypingRules* m_typing_rules = nullptr; ///< made by the first rule
 };
 
 class MultiLineEdit : public ControlOf<QPlainTextEdit> {

@@ -41,4 +41,39 @@ TEST_F(ButtonsAndEdits, ADialogIsWorkedByKeyboardAlone)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonsAndEdits, TypingStopsAtTheEdgeOfAOneLineEdit)
+{
+    ScratchWindow::define("w_a", Window::Kind::separate, [](ScratchWindow& window) {
+        auto* edit = window.add<u_singleedit>("sle_1");
+        auto* password = window.add<u_singleedit>("sle_2");
+        edit->setFixedWidth(80);
+        password->setFixedWidth(80);
+        password->setEchoMode(QLineEdit::Password);
+        window.setLayout(down({edit, password}));
+    });
+    open("w_a");
+    const QString long_text(40, u'夜');
+    for (const char* name : {"sle_1", "sle_2"}) {
+        auto& edit = control<u_singleedit>(name);
+        edit.setFocus();
+        type(long_text);
+        const qsizetype kept = edit.text().size();
+        EXPECT_GT(kept, 0) << name;
+        EXPECT_LT(kept, long_text.size()) << name;
+        press(Qt::Key_Backspace);
+        type("a");
+        EXPECT_EQ(edit.text().size(), kept) << name;
+    }
+
+    auto& edit = control<u_singleedit>("sle_1");
+    edit.setText(long_text);
+    EXPECT_EQ(edit.text(), long_text);
+    edit.setFocus();
+    press(Qt::Key_End);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(edit.text().size(), long_text.size() - 1);
+    type("b");
+    EXPECT_EQ(edit.text().size(), long_text.size() - 1);
+}
+
 } // namespace

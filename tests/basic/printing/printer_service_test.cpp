@@ -38,9 +38,12 @@ protected:
 
 TEST_F(PrinterService, DescribesAPrinterAndRefusesAnUnknownOne)
 {
-    QStringList names;
+    const QStringList earlier(printer.of_getprinterlist_count() + 1, "早先的");
+    QStringList names = earlier;
     EXPECT_EQ(printer.of_getprinterlist(names), printer.of_getprinterlist_count());
     EXPECT_TRUE(names.contains(pdf_printer));
+    EXPECT_EQ(names.size(), earlier.size());
+    EXPECT_EQ(names.back(), earlier.back());
     EXPECT_EQ(printer.of_getportname(pdf_printer), "prints");
     EXPECT_EQ(printer.of_getstatus(pdf_printer), 0);
     EXPECT_EQ(printer.of_getattribute(pdf_printer), 0x44);
