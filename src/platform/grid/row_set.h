@@ -18,6 +18,8 @@ struct PageSpan {
     int page_count = 1;
     int first_row = 1;
     int last_row = std::numeric_limits<int>::max();
+    /// A page has no current row: what marks it on screen, a colour or a rule, would stand on paper for nothing.
+    bool has_current_row = true;
 };
 
 /// The rows of a layout, with their changes, filter, sort and selection. It has no widget.

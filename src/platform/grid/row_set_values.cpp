@@ -43,7 +43,7 @@ public:
     }
 
     int row() const override { return m_row; }
-    int current_row() const override { return m_rows.current_row(); }
+    int current_row() const override { return m_page.has_current_row ? m_rows.current_row() : 0; }
     bool is_row_new() const override { return m_record && m_record->is_new(); }
     int page() const override { return m_page.number; }
     int page_count() const override { return m_page.page_count; }

@@ -259,13 +259,31 @@ private:
         }
     }
 
+    bool stands_under_a_column(const Element& element) const
+    {
+        for (int column = 0; column < m_model.columnCount(); ++column) {
+            if (m_model.field_in(column)->area.x() == element.area.x())
+                return true;
+        }
+        return false;
+    }
+
+    /// What stands under a column moves and widens with it. The rest keeps its designed place and size, so that a
+    /// caption stays beside its amount and a sentence in several texts stays in one piece however wide the grid.
     Primitives strip_primitives() const
     {
         Primitives primitives;
         BandPlace band = place();
-        compose_band(primitives, m_grid, Band::summary, m_grid.row_count(), band);
-        band.origin.ry() += zoomed(design().height(Band::summary));
-        compose_band(primitives, m_grid, Band::footer, m_grid.row_count(), band);
+        for (const Band each : {Band::summary, Band::footer}) {
+            const std::size_t first = primitives.size();
+            compose_band(primitives, m_grid, each, m_grid.row_count(), band);
+            const BandPlace designed{band.origin, band.zoom};
+            for (std::size_t index = first; index < primitives.size(); ++index) {
+                if (!stands_under_a_column(*primitives[index].element))
+                    primitives[index].area = designed.map(primitives[index].element->area);
+            }
+            band.origin.ry() += zoomed(design().height(each));
+        }
         return primitives;
     }
 

@@ -66,7 +66,7 @@ Pages::Pages(const RowSet& rows, const QPageLayout& layout)
 PageSpan Pages::span(int page) const
 {
     const int first = (page - 1) * m_rows_per_page + 1;
-    return {page, m_count, first, std::min(first + m_rows_per_page - 1, m_rows.row_count())};
+    return {page, m_count, first, std::min(first + m_rows_per_page - 1, m_rows.row_count()), false};
 }
 
 int Pages::page_of(int row) const

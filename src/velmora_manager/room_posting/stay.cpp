@@ -20,7 +20,7 @@ struct StayField {
 Layout stay_form(const std::vector<StayField>& fields)
 {
     constexpr int label_width = 60;
-    constexpr int pair_width = 180;
+    constexpr int pair_width = 192; // room for an identity card number of 18 digits
     constexpr int row_height = 20;
     Layout layout{.style = Layout::Style::banded, .arguments = {"iden"}, .background = {166, 202, 240}};
     QStringList names;
@@ -29,10 +29,13 @@ Layout stay_form(const std::vector<StayField>& fields)
         const int y = static_cast<int>(names.size() / 4) * row_height;
         const int width = entry.shown.name == "remark" ? 4 * pair_width : pair_width;
         Element shown = entry.shown;
-        layout.add(
-            Band::detail,
-            {text_element(shown.name + "_t", entry.label).sized(9).right().at(x, y, label_width, row_height),
-             shown.sized(9).left().on(Qt::white).at(x + label_width, y + 1, width - label_width, row_height - 2)});
+        if (entry.type.kind == Value::Kind::number) // amounts line up on the right
+            shown.right();
+        else
+            shown.left();
+        layout.add(Band::detail,
+                   {text_element(shown.name + "_t", entry.label).sized(9).right().at(x, y, label_width, row_height),
+                    shown.sized(9).on(Qt::white).at(x + label_width, y + 1, width - label_width, row_height - 2)});
         layout.columns.push_back({shown.name, entry.type});
         names << shown.name;
     }

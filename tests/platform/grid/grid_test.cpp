@@ -138,6 +138,18 @@ TEST_P(GridInput, TabSkipsProtectedCellsAndLeavesAtTheEnd)
     EXPECT_FALSE(list.has_changes());
 }
 
+TEST_P(GridInput, AWideGridKeepsItsFooterSentenceTogetherAndItsTotalUnderItsColumn)
+{
+    list.change_definition().add(
+        Band::footer, {text_element("hint_1", "提示:").at(4, 0, 40), text_element("hint_2", "勾选").at(44, 0, 40)});
+    find_window("w_stock")->resize(1300, 400);
+    settle();
+    EXPECT_EQ(list.reveal(0, "hint_1").width(), 40);
+    EXPECT_EQ(list.reveal(0, "hint_2").left(), list.reveal(0, "hint_1").right() + 1);
+    EXPECT_NEAR(list.reveal(0, "total").left(), list.reveal(1, "price").left(), 2);
+    EXPECT_NEAR(list.reveal(0, "total").right(), list.reveal(1, "price").right(), 2);
+}
+
 using GridModel = StockFixture;
 
 TEST_F(GridModel, StaysConsistentThroughEveryChange)

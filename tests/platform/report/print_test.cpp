@@ -64,6 +64,15 @@ TEST_F(PrintedReport, ThePreviewTurnsThePagesThatArePrinted)
                 testing::StartsWith(report->text(report->current_row(), "name").toStdString()));
 }
 
+TEST_F(PrintedReport, MarksNoRowAsCurrentOnPaper)
+{
+    report->change_definition().add(Band::detail,
+                                    {computed("mark", "'当前'").visible_if("getrow() = currentrow()").at(500, 0, 60)});
+    report->set_current_row(2);
+    ASSERT_TRUE(report->print());
+    EXPECT_THAT(last_print(), testing::Not(Includes("当前")));
+}
+
 TEST_F(PrintedReport, AFailedPrintSaysSo)
 {
     report->print_settings().file_name = "no/such/folder/report.pdf";

@@ -67,6 +67,7 @@ TEST_F(RoomPosting, ChargesAGuestAndAGroupAndChecksThemOutRoomByRoom)
     EXPECT_EQ(text_of("st_3"), "团体记费");
     click("cb_3");
     EXPECT_THAT(last_print(), AllOf(Includes("干红"), Includes("贰佰捌拾捌元整"), Not(Includes("啤酒"))));
+    screenshot_print("room_bill");
     enter_room("802");
     click("cb_3");
     enter_room("801");
