@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const QString saved = " 用户授权成功!";
 
@@ -161,7 +162,7 @@ TEST_F(RightsEditors, NoFailureLosesStoredGrants)
     click_item("tv_1", "甲");
     fail_statement("delete from");
     click_and_read("cb_2", "rehearsed failure", "原权限删除失败");
-    fail_step(4); // the second insert
+    fail_step(5); // after the lock, the look-up of the operator, the delete and the first insert
     click_and_read("cb_2", "保存失败3!");
     fail_statement("COMMIT");
     click_and_read("cb_2", "用户授权失败!");
@@ -176,6 +177,27 @@ TEST_F(RightsEditors, NoFailureLosesStoredGrants)
     expect_box("数据库错误", "rehearsed failure");
     click("dw_1", 1, "userid");
     EXPECT_FALSE(control("cb_2").isEnabled());
+}
+
+TEST_F(RightsEditors, StoresNoGrantsForAnOperatorWhomAnotherWorkstationDeleted)
+{
+    run_small_menu();
+    const QString holders = "select menu_name from single_app_menu union all select menu_name from x_single_app_menu";
+    for (const QString window : {"w_singler_qx", "w_x_singler_qx"}) {
+        SCOPED_TRACE(window.toStdString());
+        open(window);
+        click_item("tv_1", "甲");
+        sql("delete from user_password where userid = 'o''neil'");
+        click_and_read("cb_2", "用户授权失败!");
+        EXPECT_THAT(rows(holders), IsEmpty());
+
+        sql("insert into user_password (userid, password) values ('o''neil', 'secret')");
+        click_and_read("cb_2", saved);
+        EXPECT_THAT(rows(holders), Not(IsEmpty()));
+        sql("delete from single_app_menu");
+        sql("delete from x_single_app_menu");
+        press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(RightsEditors, DeletingAnOperatorTakesAllHisGrantsOrNothing)
