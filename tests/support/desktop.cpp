@@ -99,6 +99,27 @@ void Desktop::click(int x, int y) const
     xdotool({"click", "1"});
 }
 
+void Desktop::drag(int x, int y, QPoint offset) const
+{
+    constexpr int steps = 4;
+    xdotool({"getactivewindow", "mousemove", "--window", "%1", QString::number(x), QString::number(y)});
+    xdotool({"mousedown", "1"});
+    for (int step = 0; step < steps; ++step) {
+        QThread::msleep(100); // the window manager takes the pointer over once the press has reached the program
+        xdotool({"mousemove_relative", "--", QString::number(offset.x() / steps), QString::number(offset.y() / steps)});
+    }
+    xdotool({"mouseup", "1"});
+}
+
+QPoint Desktop::position() const
+{
+    const QRegularExpressionMatch found =
+        QRegularExpression(R"(Position: (-?\d+),(-?\d+))").match(xdotool({"getactivewindow", "getwindowgeometry"}));
+    if (!found.hasMatch())
+        throw std::runtime_error("no window has the focus");
+    return {found.captured(1).toInt(), found.captured(2).toInt()};
+}
+
 QString Desktop::xdotool(const QStringList& arguments) const
 {
     BackgroundProgram tool;

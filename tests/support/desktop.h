@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QSize>
 
@@ -39,6 +40,11 @@ public:
     void type(const QString& text) const;
     /// Clicks at a point of the window that has the focus.
     void click(int x, int y) const;
+    /// Presses the left button at a point of the window that has the focus, moves the pointer by `offset` in a few
+    /// steps, and releases the button there.
+    void drag(int x, int y, QPoint offset) const;
+    /// Where the window that has the focus stands on the screen.
+    QPoint position() const;
 
 private:
     QString xdotool(const QStringList& arguments) const;

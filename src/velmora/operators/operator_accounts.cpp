@@ -1,6 +1,7 @@
 #include "velmora/operators/operator_accounts.h"
 
 #include "platform/system/password.h"
+#include "velmora/rights/grants.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ Outcome delete_grants(Connection& connection, const QString& table, const QStrin
 
 OperatorDeletion delete_rows(Connection& connection, const QString& operator_id)
 {
-    if (!delete_grants(connection, "single_app_menu", operator_id) ||
+    // Under the lock of a grant save, so that none can store grants for him after he is gone.
+    if (!connection.lock(grants_lock) || !delete_grants(connection, "single_app_menu", operator_id) ||
         !delete_grants(connection, "x_single_app_menu", operator_id))
         return OperatorDeletion::grants_failed;
     if (!connection.execute("delete from user_password where userid = :id", {{"id", operator_id}}))

@@ -2,6 +2,9 @@
 
 #include "platform/database/connection.h"
 
+/// The key under which grants are replaced, and their holders deleted, one transaction at a time.
+inline const QString grants_lock = "grants";
+
 /// The right to one menu item.
 struct Grant {
     QString menu_name;
@@ -13,7 +16,9 @@ struct Grant {
 struct GrantSet {
     QString erase;    ///< the statement that deletes them all
     QString insert;   ///< and the one that stores `:menu_name` with `:menu_text`
-    Arguments holder; ///< the other values of both
+    Arguments holder; ///< the other values of all three
+    /// Counts the holders that the grants belong to, so that none are stored for one who is gone; empty for none.
+    QString count_holders;
 };
 
 /// An operator's grants from the catalogue: the ones applied at login.
@@ -24,7 +29,7 @@ GrantSet running_menu_grants(const QString& operator_id, const QString& main_men
 GrantSet group_grants(const QString& group_id, const QString& app_code);
 
 struct GrantFailure {
-    enum class Step { erase, insert, commit };
+    enum class Step { holder, erase, insert, commit }; ///< holder: he is gone, or could not be looked up
 
     Step step = Step::erase;
     QString error_text;

@@ -95,6 +95,7 @@ void OperatorRightsWindow::save_grants()
         return report_not_erased(failure->error_text);
     if (failure && failure->step == GrantFailure::Step::insert)
         return tell("提示", QString("保存失败%1!").arg(std::min(failure->level, deepest_reported_level)));
+    // A failed commit, and an operator whom another workstation has deleted, store nothing alike.
     tell("提示", failure ? "用户授权失败!" : " 用户授权成功!");
     dw_1->setFocus();
     dw_1->scroll_to_row(dw_1->current_row());

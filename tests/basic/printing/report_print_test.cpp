@@ -4,7 +4,9 @@
 #include "platform/report/nested_report.h"
 #include "support/window_test.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -137,6 +139,31 @@ TEST_F(ReportPrint, StampsTheReportAndPrintsACopyInBlack)
     when_opened("w_setprint", [this] { press(Qt::Key_Escape); });
     gf_print(untitled);
     EXPECT_EQ(untitled.definition().print.document_name, "'Corvane软件'");
+}
+
+TEST_F(ReportPrint, ThePrinterButtonOpensThePrintDialogOverTheWindowAndPrintsNothing)
+{
+    in_window([&] {
+        QWidget* const window = QApplication::activeWindow();
+        for (const auto answer : {&QDialog::reject, &QDialog::accept}) {
+            bool was_right = false;
+            QTimer watch; // the dialog holds the click up until it is answered
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                    watch.stop();
+                    was_right = dialog->parentWidget() == window && !dialog->testOption(QPrintDialog::PrintPageRange) &&
+                                !dialog->testOption(QPrintDialog::PrintSelection);
+                    (dialog->*answer)();
+                }
+            });
+            watch.start(10);
+            click("cb_printersetup");
+            EXPECT_TRUE(was_right);
+        }
+        EXPECT_EQ(print_count(), 0);
+        EXPECT_EQ(default_printer(), pdf_printer);
+        EXPECT_EQ(print(), "1234");
+    });
 }
 
 TEST_F(ReportPrint, EachPrintFollowsThePresentChoices)

@@ -2,6 +2,12 @@
 
 #include <QFile>
 
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using Installation = DatabaseFixture;
@@ -39,6 +45,27 @@ TEST_F(Installation, BadAddressesFailWithOneLineThatHoldsNoPassword)
     for (const QString name : {"", "a'b", "a\"b", "../a", "a\\b", "host=a", "a\n"})
         EXPECT_TRUE(create_database({good.server, name, good.user, good.password}).failed()) << name.toStdString();
     EXPECT_TRUE(is_valid_database_name("夜总会_2-b"));
+}
+
+TEST_F(Installation, AServerThatNeverAnswersFailsTheConnectionInsteadOfHoldingItUp)
+{
+    if (m_database.address().is_local())
+        GTEST_SKIP() << "it needs no server, so the run on PostgreSQL tries it";
+    // A socket that listens, so that the system takes connections for it, and that never reads or writes.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in place{};
+    place.sin_family = AF_INET;
+    place.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof place;
+    auto* address = reinterpret_cast<sockaddr*>(&place);
+    ASSERT_TRUE(silent >= 0 && bind(silent, address, size) == 0 && listen(silent, 4) == 0 &&
+                getsockname(silent, address, &size) == 0);
+    const QString server = QString("127.0.0.1:%1").arg(ntohs(place.sin_port));
+    const Outcome opened = m_desk.open({server, "venue", "desk", "s3cret"});
+    EXPECT_TRUE(opened.failed());
+    EXPECT_FALSE(m_desk.is_open());
+    EXPECT_THAT(opened.error_text.toStdString(), testing::HasSubstr("timeout"));
+    close(silent);
 }
 
 TEST_F(Installation, ASchemaCanBeAppliedAgainAndIsUndoneWhole)

@@ -1,3 +1,4 @@
+#include "platform/system/password.h"
 #include "platform/ui/menu.h"
 #include "velmora/menus/menu_design.h"
 #include "velmora/operators/operator_login.h"
@@ -7,10 +8,13 @@
 
 #include <QTest>
 
+#include <future>
+
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const QString saved = " 用户授权成功!";
 
@@ -161,7 +165,7 @@ TEST_F(RightsEditors, NoFailureLosesStoredGrants)
     click_item("tv_1", "甲");
     fail_statement("delete from");
     click_and_read("cb_2", "rehearsed failure", "原权限删除失败");
-    fail_step(4); // the second insert
+    fail_step(5); // after the lock, the look-up of the operator, the delete and the first insert
     click_and_read("cb_2", "保存失败3!");
     fail_statement("COMMIT");
     click_and_read("cb_2", "用户授权失败!");
@@ -176,6 +180,58 @@ TEST_F(RightsEditors, NoFailureLosesStoredGrants)
     expect_box("数据库错误", "rehearsed failure");
     click("dw_1", 1, "userid");
     EXPECT_FALSE(control("cb_2").isEnabled());
+}
+
+TEST_F(RightsEditors, StoresNoGrantsForAnOperatorWhomAnotherWorkstationDeleted)
+{
+    run_small_menu();
+    const QString holders = "select menu_name from single_app_menu union all select menu_name from x_single_app_menu";
+    for (const QString window : {"w_singler_qx", "w_x_singler_qx"}) {
+        SCOPED_TRACE(window.toStdString());
+        open(window);
+        click_item("tv_1", "甲");
+        sql("delete from user_password where userid = 'o''neil'");
+        click_and_read("cb_2", "用户授权失败!");
+        EXPECT_THAT(rows(holders), IsEmpty());
+
+        sql("insert into user_password (userid, password) values ('o''neil', 'secret')");
+        click_and_read("cb_2", saved);
+        EXPECT_THAT(rows(holders), Not(IsEmpty()));
+        sql("delete from single_app_menu");
+        sql("delete from x_single_app_menu");
+        press(Qt::Key_Escape);
+    }
+}
+
+TEST_F(RightsEditors, FiftyOperatorsAreListedAtOnceAndTheirFlagsFollow)
+{
+    run_small_menu();
+    // A hash of his own each, as after resets and changes, so that no verification serves two of them.
+    // Hashing is slow on purpose, so the test does it ten at a time.
+    QStringList expected{"o'neil|x"};
+    std::vector<std::pair<QString, std::future<QString>>> accounts;
+    for (int number = 1; number <= 50; ++number) {
+        const QString id = QString("op%1").arg(number, 2, 10, QChar('0'));
+        const QString password = number % 3 == 0 ? "1" : id;
+        accounts.emplace_back(id, std::async(std::launch::async, [password] { return Password::hash(password); }));
+        expected << id + (password == "1" ? "|√" : "|x");
+        if (number % 10 == 0) {
+            for (auto& [account, hash] : accounts)
+                sql("insert into user_password (userid, password) values (:id, :hash)",
+                    {{"id", account}, {"hash", hash.get()}});
+            accounts.clear();
+        }
+    }
+    expected << "system|√";
+
+    open("w_x_singler_qx");
+    EXPECT_TRUE(shown("dw_1", {"compute_1"}).contains("")); // the window has not waited for them
+    click("dw_1", 3, "userid");
+    click_item("tv_1", "甲");
+    click_and_read("cb_2", saved);
+    EXPECT_THAT(rows("select userid from x_single_app_menu group by userid"), ElementsAre("op02"));
+    ASSERT_TRUE(flags_are_known());
+    EXPECT_EQ(shown("dw_1", {"userid", "compute_1"}), expected);
 }
 
 TEST_F(RightsEditors, DeletingAnOperatorTakesAllHisGrantsOrNothing)

@@ -126,6 +126,25 @@ TEST_F(Settings, PrinterSettingsAreCheckedWrittenAndShownAgain)
     });
 }
 
+TEST_F(Settings, APrinterFileThatCannotBeWrittenTouchesNoPrinter)
+{
+    const auto lines_of = [](const QString& path) { return read_lines(path).value_or(QStringList{"unreadable"}); };
+    const QStringList printers = lines_of("printers.ini");
+    const auto printerlist = globals().printerlist;
+    // A folder in its place stops the writing for any user; a read-only file would not stop root.
+    ASSERT_TRUE(QFile::remove("setprint.ini") && QDir().mkdir("setprint.ini"));
+    in_dialog("w_setprinter", [this] {
+        pick("ddlb_1", "PDF");
+        pick("ddlb_2", "PDF");
+        click("rb_2");
+        fill("em_paper_width_fp", "2100");
+        expect_box("提示", "打开文件失败!");
+        click("cb_1");
+    });
+    EXPECT_EQ(lines_of("printers.ini"), printers);
+    EXPECT_EQ(globals().printerlist, printerlist);
+}
+
 TEST_F(Settings, ABillGetsItsFormatAndThePreviewFollowsIt)
 {
     open("w_print_bill_setup");
