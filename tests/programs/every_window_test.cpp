@@ -14,7 +14,8 @@ protected:
         globals().menu = m_menu.get(); // as after a login; the rights editors show it
     }
 
-    void open_and_discard_each()
+    /// Pictures are taken of the windows with rows in them only.
+    void open_and_discard_each(bool take_pictures)
     {
         for (const QString& name : window_classes()) {
             SCOPED_TRACE(name.toStdString());
@@ -24,7 +25,8 @@ protected:
                 if (const Window* window = find_window(name); window && window->is_on_show()) {
                     was_shown = true;
                     watch.stop();
-                    screenshot(name);
+                    if (take_pictures)
+                        screenshot(name);
                     discard_windows();
                 }
             });
@@ -41,13 +43,13 @@ private:
 
 TEST_F(EveryWindow, OpensOnAnEmptyVenue)
 {
-    open_and_discard_each();
+    open_and_discard_each(false);
 }
 
 TEST_F(EveryWindow, OpensOnTheSampleVenue)
 {
     load_sample_venue();
-    open_and_discard_each();
+    open_and_discard_each(true);
 }
 
 TEST_F(EveryWindow, FindsTheQueryOfEachLayoutUsable)

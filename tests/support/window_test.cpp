@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -105,11 +106,21 @@ QString output_of(const QString& program, const QStringList& arguments)
     return process.readAllStandardOutput();
 }
 
-/// Empty when no pictures are wanted.
+/// Empty when no pictures are wanted. `name` may begin with a folder inside the one for pictures.
 QString picture_path(const QString& name)
 {
     const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
-    return !folder.isEmpty() && QDir().mkpath(folder) ? QDir(folder).filePath(name) : QString();
+    if (folder.isEmpty())
+        return {};
+    const QString path = QDir(folder).filePath(name);
+    return QDir().mkpath(QFileInfo(path).path()) ? path : QString();
+}
+
+/// The test's own name, for the pictures of prints that it did not name.
+QString test_name()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? QString("%1.%2").arg(test->test_suite_name(), test->name()) : "print";
 }
 
 } // namespace
@@ -121,6 +132,15 @@ struct WindowTest::State {
     DialogScript dialogs;
     Application program;
     bool has_failed = false;
+    QStringList pictured_prints;
+
+    /// Pictures each page of a print as NAME-PAGE.png among the prints' pictures, if pictures are wanted.
+    void picture_print(const QString& file, const QString& name)
+    {
+        pictured_prints << file;
+        if (const QString path = picture_path("prints/" + name); !path.isEmpty())
+            output_of("pdftoppm", {"-png", "-r", "100", file, path});
+    }
 
     /// Fails the first step on sqlca() for which `is_due` holds.
     void fail_once(std::function<bool(const QString& sql)> is_due)
@@ -159,6 +179,14 @@ WindowTest::~WindowTest()
     sqlca().intercept = {};
     sqlca().close();
     globals() = {};
+}
+
+void WindowTest::TearDown()
+{
+    for (const QString& file : prints()) {
+        if (const QString path = "prints/" + file; !m_state->pictured_prints.contains(path))
+            m_state->picture_print(path, test_name() + '-' + QFileInfo(file).completeBaseName());
+    }
 }
 
 Window* WindowTest::open(const QString& name, const Message& parameter)
@@ -375,6 +403,5 @@ void WindowTest::screenshot(const QString& name)
 
 void WindowTest::screenshot_print(const QString& name)
 {
-    if (const QString path = picture_path(name); !path.isEmpty())
-        output_of("pdftoppm", {"-png", "-r", "80", last_print_file(), path});
+    m_state->picture_print(last_print_file(), name);
 }

@@ -19,6 +19,8 @@ class WindowTest : public testing::Test {
 protected:
     WindowTest();
     ~WindowTest() override;
+    /// Pictures the prints that the test made and did not picture itself, when pictures are wanted.
+    void TearDown() override;
 
     // Windows. Controls are named as in their window, and looked up in the window that has the focus first.
     // A part of a composite control can be named "uo_1.cb_1".
@@ -92,8 +94,8 @@ protected:
     int print_count() const;
     /// The text of the last print on the PDF printer, with runs of blanks folded and "\f" after each page.
     QString last_print() const;
-    /// When the environment variable VELMORA_SCREENSHOTS names a folder, saves a picture of the active window, or
-    /// of each page of the last print, there.
+    /// When the environment variable VELMORA_SCREENSHOTS names a folder, saves a picture of the active window
+    /// there, or of each page of the last print in its folder "prints".
     void screenshot(const QString& name);
     void screenshot_print(const QString& name);
 
