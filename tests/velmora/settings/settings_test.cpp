@@ -16,9 +16,10 @@ protected:
     {
         when_opened(name, [&] {
             steps();
-            screenshot(name);
-            if (is_open(name))
+            if (is_open(name)) {
+                screenshot(name);
                 click("cb_2");
+            }
         });
         open_window(name, parameter);
         settle();
