@@ -17,7 +17,7 @@ protected:
         when_opened(name, [&] {
             steps();
             if (is_open(name)) {
-                screenshot(name);
+                screenshot(name + "_filled");
                 click("cb_2");
             }
         });
@@ -138,7 +138,7 @@ TEST_F(Settings, ABillGetsItsFormatAndThePreviewFollowsIt)
     press(Qt::Key_Return);
     EXPECT_EQ(grid("dw_3").definition().print.margins.left(), 1500);
     EXPECT_EQ(grid("dw_3").row_count(), 3);
-    screenshot("w_print_bill_setup");
+    screenshot("w_print_bill_setup_margins");
     expect_box("", "保存成功");
     click("cb_3");
     EXPECT_THAT(rows("select bill_name, dataobject, orientation, left1 from print_setup"),
@@ -169,7 +169,7 @@ TEST_F(Settings, TheFilterDialogActsOnItsCallersRowsAndTakesValuesAsValues)
     click("rb_2");
     confirm_with("9");
     EXPECT_EQ(codes(), "03 01");
-    screenshot("w_filter");
+    screenshot("w_filter_chosen");
     confirm_with("9 or 1=1");
     EXPECT_EQ(codes(), "03 01");
 
