@@ -1,6 +1,7 @@
 #include "programs/common/libraries.h"
 #include "support/window_test.h"
 #include "velmora/menus/main_menus.h"
+#include "velmora/rights/menu_rights.h"
 
 #include <QStyle>
 #include <QTest>
@@ -68,7 +69,7 @@ protected:
     EveryWindow()
     {
         register_libraries();
-        globals().menu = m_menu.get(); // as after a login; the rights editors show it
+        apply_menu_rights(*m_menu); // as after the login of "system"; the rights editors show its catalogue
     }
 
     /// Pictures are taken, and captions measured, of the windows with rows in them only.
