@@ -31,22 +31,22 @@ QStringList clipped_captions(Window& window)
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisible())
             continue;
-        const QString caption = widget->objectName() + ' ';
+        const QString named = widget->objectName() + ' ';
         if (const auto* label = qobject_cast<const QLabel*>(widget);
             label && label->pixmap().isNull() && !label->text().isEmpty()) {
             const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
                                                 : label->width() >= label->sizeHint().width() - 1;
             if (!fits || label->height() < label->fontMetrics().height())
-                clipped << caption + label->text();
+                clipped << named + label->text();
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             const bool has_box = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
             const int box = has_box ? button->style()->pixelMetric(QStyle::PM_IndicatorWidth) : 0;
             const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
             if (!holds(*button, button->width(), button->text(), box + icon))
-                clipped << caption + button->text();
+                clipped << named + button->text();
         } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             if (!holds(*box, box->width(), box->title()))
-                clipped << caption + box->title();
+                clipped << named + box->title();
         } else if (const auto* grid = dynamic_cast<const Grid*>(widget)) {
             const Layout& layout = grid->definition();
             for (const Element& heading : layout.elements) {
@@ -57,7 +57,7 @@ QStringList clipped_captions(Window& window)
                 font.setPointSize(heading.points);
                 font.setBold(heading.is_bold);
                 if (QFontMetrics(font).horizontalAdvance(heading.text) > heading.area.width() * layout.zoom / 100)
-                    clipped << caption + heading.text;
+                    clipped << named + heading.text;
             }
         }
     }
