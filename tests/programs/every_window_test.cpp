@@ -4,6 +4,7 @@
 #include "velmora/rights/menu_rights.h"
 
 #include <QStyle>
+#include <QTabBar>
 #include <QTest>
 
 using testing::IsEmpty;
@@ -21,7 +22,7 @@ bool holds(const QWidget& widget, int width, const QString& text, int extra = 0)
     return width >= widget.fontMetrics().horizontalAdvance(plain_caption(text)) + extra;
 }
 
-/// The visible captions of the window's controls that are cut short, and the window if it does not fit the
+/// The visible captions of the window's controls and tabs that are cut short, and the window if it does not fit the
 /// smallest screen that the program is made for.
 QStringList clipped_captions(Window& window)
 {
@@ -47,6 +48,11 @@ QStringList clipped_captions(Window& window)
         } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             if (!holds(*box, box->width(), box->title()))
                 clipped << named + box->title();
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (tabs->isTabVisible(tab) && !holds(*tabs, tabs->tabRect(tab).width(), tabs->tabText(tab)))
+                    clipped << named + tabs->tabText(tab);
+            }
         } else if (const auto* grid = dynamic_cast<const Grid*>(widget)) {
             const Layout& layout = grid->definition();
             for (const Element& heading : layout.elements) {
