@@ -32,3 +32,8 @@ insert into x_single_app_menu (userid, menu_name, app_menu_name, sys_righted, me
     ('wangfang', 'm_20', 'm_velmora_main_menu', 'system', '操作员统计报表'),
     ('wangfang', 'm_13', 'm_velmora_main_menu', 'system', '计量单位设置'),
     ('wangfang', 'm_6', 'm_velmora_main_menu', 'system', '字典维护');
+
+-- The suite's rights group for cashiers, which holds what every cashier may do here.
+insert into qxz_group (group_id, group_name) values ('01', '收银组');
+insert into qxz_menu (group_id, app_code, menu_name, menu_text)
+select '01', '07', menu_name, menu_text from x_single_app_menu where userid = 'liming';

@@ -1,32 +1,98 @@
 #include "programs/common/libraries.h"
 #include "support/window_test.h"
 #include "velmora/menus/main_menus.h"
+#include "velmora/rights/menu_rights.h"
 
+#include <QStyle>
+#include <QTabBar>
 #include <QTest>
 
+using testing::IsEmpty;
+
 namespace {
+
+QString plain_caption(QString text)
+{
+    return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
+}
+
+/// Whether a caption of this width shows all of `text`, beside `extra` pixels of box, icon or indent.
+bool holds(const QWidget& widget, int width, const QString& text, int extra = 0)
+{
+    return width >= widget.fontMetrics().horizontalAdvance(plain_caption(text)) + extra;
+}
+
+/// The visible captions of the window's controls and tabs that are cut short, and the window if it does not fit the
+/// smallest screen that the program is made for.
+QStringList clipped_captions(Window& window)
+{
+    QStringList clipped;
+    if (window.outer().width() > 1366 || window.outer().height() > 768)
+        clipped << QString("the window, %1 x %2").arg(window.outer().width()).arg(window.outer().height());
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const QString named = widget->objectName() + ' ';
+        if (const auto* label = qobject_cast<const QLabel*>(widget);
+            label && label->pixmap().isNull() && !label->text().isEmpty()) {
+            const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                                : label->width() >= label->sizeHint().width() - 1;
+            if (!fits || label->height() < label->fontMetrics().height())
+                clipped << named + label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            const bool has_box = qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
+            const int box = has_box ? button->style()->pixelMetric(QStyle::PM_IndicatorWidth) : 0;
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
+            if (!holds(*button, button->width(), button->text(), box + icon))
+                clipped << named + button->text();
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            if (!holds(*box, box->width(), box->title()))
+                clipped << named + box->title();
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                if (tabs->isTabVisible(tab) && !holds(*tabs, tabs->tabRect(tab).width(), tabs->tabText(tab)))
+                    clipped << named + tabs->tabText(tab);
+            }
+        } else if (const auto* grid = dynamic_cast<const Grid*>(widget)) {
+            const Layout& layout = grid->definition();
+            for (const Element& heading : layout.elements) {
+                if (heading.band != Band::header || heading.kind != Element::Kind::text || !heading.visible ||
+                    !heading.expression.isEmpty())
+                    continue;
+                QFont font = grid->font();
+                font.setPointSize(heading.points);
+                font.setBold(heading.is_bold);
+                if (QFontMetrics(font).horizontalAdvance(heading.text) > heading.area.width() * layout.zoom / 100)
+                    clipped << named + heading.text;
+            }
+        }
+    }
+    return clipped;
+}
 
 class EveryWindow : public WindowTest {
 protected:
     EveryWindow()
     {
         register_libraries();
-        globals().menu = m_menu.get(); // as after a login; the rights editors show it
+        apply_menu_rights(*m_menu); // as after the login of "system"; the rights editors show its catalogue
     }
 
-    /// Pictures are taken of the windows with rows in them only.
-    void open_and_discard_each(bool take_pictures)
+    /// Pictures are taken, and captions measured, of the windows with rows in them only.
+    void open_and_discard_each(bool look_at_each)
     {
         for (const QString& name : window_classes()) {
             SCOPED_TRACE(name.toStdString());
             bool was_shown = false;
             QTimer watch; // a modal window holds its opener up
             QObject::connect(&watch, &QTimer::timeout, [&] {
-                if (const Window* window = find_window(name); window && window->is_on_show()) {
+                if (Window* window = find_window(name); window && window->is_on_show()) {
                     was_shown = true;
                     watch.stop();
-                    if (take_pictures)
+                    if (look_at_each) {
                         screenshot(name);
+                        EXPECT_THAT(clipped_captions(*window), IsEmpty());
+                    }
                     discard_windows();
                 }
             });
@@ -46,7 +112,7 @@ TEST_F(EveryWindow, OpensOnAnEmptyVenue)
     open_and_discard_each(false);
 }
 
-TEST_F(EveryWindow, OpensOnTheSampleVenue)
+TEST_F(EveryWindow, OpensOnTheSampleVenueWithNoCaptionCutShort)
 {
     load_sample_venue();
     open_and_discard_each(true);

@@ -124,6 +124,9 @@ void Window::appear()
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
     m_phase = Phase::shown;
+    // The style marks the focused control only once keys have moved the focus; a cashier who works with the
+    // keyboard must see from the start where the next key goes.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (wanted && wanted != this)
         wanted->setFocus();
     else if (isEnabled() && !focusNextPrevChild(true))

@@ -187,10 +187,11 @@ TEST_F(SmallControls, ProgressBarFillsItsTrack)
         EXPECT_EQ(drawn.object("st_text").text, QString::number(percent) + "%");
         EXPECT_EQ(drawn.object("st_text").color == Qt::white, is_white);
         const QImage image = drawn.grab(drawn.contentsRect()).toImage();
-        int filled = 0;
+        const int bar = track * percent / 100;
+        int filled = 0; // in the screen's pixels, of which a scaled screen has several to one of ours
         while (filled < image.width() && image.pixelColor(filled, 1) == Qt::blue)
             ++filled;
-        EXPECT_EQ(filled, track * percent / 100);
+        EXPECT_EQ(filled, qRound(bar * image.devicePixelRatio()));
     }
 }
 

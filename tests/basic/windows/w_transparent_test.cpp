@@ -34,7 +34,11 @@ protected:
         window = static_cast<w_see_through*>(open("w_see_through"));
     }
 
-    QColor color_at(int diagonal) const { return window->grab().toImage().pixelColor(diagonal, diagonal); }
+    QColor color_at(int diagonal) const
+    {
+        const QImage image = window->grab().toImage();
+        return image.pixelColor(QPoint(diagonal, diagonal) * image.devicePixelRatio());
+    }
 
     w_see_through* window;
 };

@@ -28,7 +28,7 @@ TEST_F(ScreenLock, OpensOnlyToThePasswordAndThenArmsTheTimer)
         press(Qt::Key_F4, Qt::AltModifier);
         find_window("w_idle")->QWidget::close();
         enter("1 ");
-        screenshot("w_idle");
+        screenshot("w_idle_typing");
         fail_statement("user_password");
         enter("1");
         ASSERT_TRUE(is_open("w_idle"));
@@ -65,7 +65,7 @@ TEST_F(ScreenLock, TheIntervalIsSavedInWholeMinutesAndHoldsAtOnce)
     for (const auto& one : cases) {
         when_opened("w_set_idle", [&] {
             EXPECT_EQ(text_of("sle_1"), one.shown);
-            screenshot("w_set_idle");
+            screenshot("w_set_idle_typed");
             press(Qt::Key_Delete);
             enter(one.typed);
         });

@@ -56,7 +56,7 @@ TEST_F(ChangePassword, ReportsSuccessOnlyAfterTheCommit)
 {
     EXPECT_EQ(focused(), "sle_old");
     enter({"1", "it's new ", "it's new "});
-    screenshot("w_change_pwd");
+    screenshot("w_change_pwd_filled");
     for (const char* step : {"update user_password", "COMMIT"}) {
         fail_statement(step);
         expect_box("提示", "修改操作员口令失败!");

@@ -101,7 +101,7 @@ TEST_F(RightsEditors, ANewCashierSeesJustWhatSheWasGrantedUntilItIsRevoked)
     click_and_read("cb_2", saved);
     ASSERT_TRUE(flags_are_known());
     EXPECT_THAT(shown("dw_1", {"userid", "username", "compute_1"}), ElementsAre("chen|陈静|√", "system|system|√"));
-    screenshot("w_x_singler_qx");
+    screenshot("w_x_singler_qx_granted");
     EXPECT_THAT(rows("select count(*) from user_password where password like '$argon2id$%'"), ElementsAre("2"));
     EXPECT_THAT(rows("select * from x_single_app_menu where menu_name = 'm_退出'"),
                 ElementsAre("chen|m_退出|m_velmora_main_menu|system|退出"));
@@ -111,7 +111,7 @@ TEST_F(RightsEditors, ANewCashierSeesJustWhatSheWasGrantedUntilItIsRevoked)
 
     start_as("system");
     open("w_singler_qx");
-    screenshot("w_singler_qx");
+    screenshot("w_singler_qx_in_frame");
     press(Qt::Key_Escape);
     open("w_x_singler_qx");
     click_item("tv_1", "计费结帐\tF4");
@@ -319,7 +319,7 @@ TEST_F(RightsEditors, AGroupIsGrantedOneModuleAtATime)
         EXPECT_EQ(control<QGroupBox>("gb_2").title(), "权限组：收银组->夜总会");
         click_item("tv_1", "乙");
         click_and_read("cb_1", saved);
-        screenshot("w_qxz_menu");
+        screenshot("w_qxz_menu_granted");
         press(Qt::Key_Down);
         click("rb_1");
         EXPECT_THAT(ticked(), ElementsAre("loop", "loop"));

@@ -16,9 +16,10 @@ protected:
     {
         when_opened(name, [&] {
             steps();
-            screenshot(name);
-            if (is_open(name))
+            if (is_open(name)) {
+                screenshot(name + "_filled");
                 click("cb_2");
+            }
         });
         open_window(name, parameter);
         settle();
@@ -158,7 +159,7 @@ TEST_F(Settings, ABillGetsItsFormatAndThePreviewFollowsIt)
     press(Qt::Key_Return);
     EXPECT_EQ(grid("dw_3").definition().print.margins.left(), 1500);
     EXPECT_EQ(grid("dw_3").row_count(), 3);
-    screenshot("w_print_bill_setup");
+    screenshot("w_print_bill_setup_margins");
     expect_box("", "保存成功");
     click("cb_3");
     EXPECT_THAT(rows("select bill_name, dataobject, orientation, left1 from print_setup"),
@@ -190,7 +191,7 @@ TEST_F(Settings, TheFilterDialogActsOnItsCallersRowsAndTakesValuesAsValues)
     confirm_with("9");
     EXPECT_EQ(codes(), "03 01");
     EXPECT_TRUE(control("dw_1").geometry().contains(control("dw_2").geometry())); // in front of the conditions
-    screenshot("w_filter");
+    screenshot("w_filter_chosen");
     confirm_with("9 or 1=1");
     EXPECT_EQ(codes(), "03 01");
 

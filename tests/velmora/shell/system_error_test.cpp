@@ -36,7 +36,7 @@ TEST_F(SystemErrorWindow, SavesTheDetailsInTheFormatThatTheEndingNames)
         {"a.EXL", "\xd0\xcf"},
         {"a.PSR", "{"}};
     in_window([&] {
-        screenshot("w_system_error");
+        screenshot("w_system_error_reported");
         EXPECT_EQ(shown("dw_error", {"errornum", "where", "object", "line"}), QStringList{"2|w_velmora_gl_01|dw_1|0"});
         EXPECT_FALSE(control("cb_4").isVisible());
         for (const auto& [name, beginning] : beginnings) {
