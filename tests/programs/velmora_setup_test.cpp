@@ -43,7 +43,8 @@ TEST_F(Setup, MakesAFolderReadyAndLeavesItAloneAfterwards)
 {
     ASSERT_EQ(run({".", "--venue", "某宾馆", "--sample"}), 0) << qPrintable(complaint);
     EXPECT_EQ(read_lines("setprint.ini"), QStringList({"", "931", "2800", "", "2800", "2800", "2"}));
-    EXPECT_FALSE(QFile::permissions("dbconfig.ini").testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+    for (const QString& file : QDir().entryList({"dbconfig.ini", "*.sqlite3*"}, QDir::Files))
+        EXPECT_FALSE(QFile::permissions(file).testAnyFlags(QFile::ReadGroup | QFile::ReadOther)) << qPrintable(file);
 
     ASSERT_TRUE(write_lines("setprint.ini", {"mine"}));
     EXPECT_EQ(run({".", "--venue", "另一家"}), 0);

@@ -41,8 +41,10 @@ Outcome remove_sqlite_files(const DatabaseAddress& address)
 
 Outcome create_sqlite_file(const DatabaseAddress& address)
 {
+    // It holds the operators' password hashes, like the settings beside it. SQLite gives its -wal and -shm files
+    // the same permissions.
     QFile file(sqlite_file_of(address));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         return file_failure(file);
     file.close();
 
