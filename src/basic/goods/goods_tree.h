@@ -14,6 +14,3 @@ bool add_tr(Tree& tree, const RowSet& goods, const QString& str_father, TreeHand
 
 /// Builds the tree anew, collapsed, from rows that have been retrieved. Answers its root.
 TreeHandle fill_goods_tree(Tree& tree, const RowSet& goods);
-
-/// Moves the mark to the clicked goods item. Below level 4 each item keeps a mark of its own, which a click toggles.
-void mark_goods_item(Tree& tree, TreeHandle clicked);

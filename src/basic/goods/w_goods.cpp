@@ -1,6 +1,7 @@
 #include "basic/goods/w_goods.h"
 
 #include "basic/controls/list_editing.h"
+#include "basic/controls/tree_branch.h"
 #include "basic/globals.h"
 #include "basic/goods/goods_rules.h"
 #include "platform/ui/arrange.h"
@@ -47,7 +48,7 @@ void w_goods::re_init()
 
 void w_goods::choose_item(TreeHandle handle)
 {
-    mark_goods_item(*tv_1, handle);
+    mark_clicked_item(*tv_1, handle);
     if (!tv_1->item(handle))
         return;
     lng_handle = handle;

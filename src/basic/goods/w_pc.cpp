@@ -2,6 +2,7 @@
 
 #include "basic/controls/list_editing.h"
 #include "basic/controls/list_keys.h"
+#include "basic/controls/tree_branch.h"
 #include "basic/globals.h"
 #include "basic/goods/goods_rules.h"
 #include "platform/ui/arrange.h"
@@ -66,7 +67,7 @@ void w_pc::set_up_pickers()
     sle_1->keydown += [this](Key pressed) { search_key(pressed); };
     set_up_as_source(*dw_4);
     tv_1->constructor += [this] { fill_goods_tree(*tv_1, *dw_4); };
-    tv_1->clicked += [this](TreeHandle handle) { mark_goods_item(*tv_1, handle); };
+    tv_1->clicked += [this](TreeHandle handle) { mark_clicked_item(*tv_1, handle); };
     tv_1->doubleclicked += [this](TreeHandle handle) { add_from_tree(handle); };
     dw_3->constructor += [this] {
         dw_3->dwf_cancel_fk();

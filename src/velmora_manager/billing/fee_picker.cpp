@@ -1,13 +1,9 @@
 #include "velmora_manager/billing/fee_picker.h"
 
+#include "basic/controls/tree_branch.h"
 #include "platform/ui/arrange.h"
 
 namespace {
-
-constexpr int unmarked = 1;
-constexpr int marked = 2;
-/// Down to this level one item at a time is marked; deeper ones keep their marks until they are clicked again.
-constexpr int deepest_single_mark = 4;
 
 Layout valid_fee_items(const QString& further_column, const QString& join)
 {
@@ -116,16 +112,9 @@ TreeHandle FeePicker::fill_tree(const QString& root_label)
 
 void FeePicker::mark(TreeHandle clicked)
 {
-    tv_3->set_picture(std::exchange(m_marked, 0), unmarked);
-    const std::optional<TreeItem> item = tv_3->item(clicked);
-    if (!item)
-        return;
-    lng_handle = clicked;
-    const int level = tv_3->level(clicked);
-    if (level > 1)
-        tv_3->set_picture(clicked, item->picture == unmarked ? marked : unmarked);
-    if (level <= deepest_single_mark)
-        m_marked = clicked;
+    mark_clicked_item(*tv_3, clicked);
+    if (tv_3->item(clicked))
+        lng_handle = clicked;
 }
 
 void FeePicker::show_chosen_view()

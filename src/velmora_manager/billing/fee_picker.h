@@ -46,5 +46,4 @@ private:
     GroupBox* gb_2 = add<GroupBox>("gb_2");
     u_mydatawindow* dw_3 = add<u_mydatawindow>("dw_3", "dw_velmora_fy_list_display"); ///< the tree's rows, hidden
     TreeHandle lng_handle = 0; ///< the tree item that was clicked last
-    TreeHandle m_marked = 0;
 };
