@@ -1,34 +1,15 @@
 #include "velmora_jc/dictionary/dictionary_layouts.h"
 
-namespace {
-
-Layout fee_items(const QString& condition)
-{
-    Layout layout;
-    layout.query = "select item_iden, item_code, fy_name, fy_ename, fy_unit, is_mx, is_valid, pym, f_item_iden,"
-                   " price, remark, person_number from velmora_fy_dictionary " +
-                   condition + " order by item_iden";
-    layout.columns = {
-        {"item_iden", ColumnType::text(20)},   {"item_code", ColumnType::text(20)},
-        {"fy_name", ColumnType::text(20)},     {"fy_ename", ColumnType::text(20)},
-        {"fy_unit", ColumnType::text(10)},     {"is_mx", ColumnType::text(10)},
-        {"is_valid", ColumnType::text(10)},    {"pym", ColumnType::text(10)},
-        {"f_item_iden", ColumnType::text(20)}, {"price", ColumnType::money()},
-        {"remark", ColumnType::text(20)},      {"person_number", ColumnType::whole()},
-    };
-    return layout;
-}
-
-} // namespace
+#include "velmora/fees/fee_dictionary.h"
 
 Layout dw_velmora_fy_dictionary()
 {
-    return fee_items({});
+    return fee_dictionary_items();
 }
 
 Layout dw_velmora_fy_dictionary_list()
 {
-    Layout layout = fee_items("where f_item_iden = :f_item_iden");
+    Layout layout = fee_dictionary_items("where f_item_iden = :f_item_iden");
     layout.arguments = {"f_item_iden"};
     layout.update_table = "velmora_fy_dictionary";
     for (Column& column : layout.columns)

@@ -2,36 +2,12 @@
 
 #include "basic/controls/tree_branch.h"
 #include "platform/ui/arrange.h"
-
-namespace {
-
-Layout valid_fee_items(const QString& further_column, const QString& join)
-{
-    return {
-        .query = "select item_iden, item_code, fy_name, fy_ename, fy_unit, is_mx, is_valid, pym, f_item_iden, price, "
-                 "remark, person_number" +
-                 further_column + " from velmora_fy_dictionary " + join + " where is_valid = '1' order by item_iden",
-        .columns = {{"item_iden"},
-                    {"item_code"},
-                    {"fy_name"},
-                    {"fy_ename"},
-                    {"fy_unit"},
-                    {"is_mx"},
-                    {"is_valid"},
-                    {"pym"},
-                    {"f_item_iden"},
-                    {"price", ColumnType::money()},
-                    {"remark"},
-                    {"person_number", ColumnType::whole()}},
-    };
-}
-
-} // namespace
+#include "velmora/fees/fee_dictionary.h"
 
 Layout dw_velmora_fy_list()
 {
-    Layout layout = valid_fee_items(", unit_name", "left join basic_unit on unit_code = fy_unit");
-    layout.columns.push_back({"unit_name"});
+    Layout layout =
+        fee_dictionary_items("left join basic_unit on unit_code = fy_unit where is_valid = '1'", {{"unit_name"}});
     layout.add_columns({{"编码", 56, field("item_iden")},
                         {"名称", 96, field("fy_name")},
                         {"单位", 36, field("unit_name").centered()},
@@ -43,7 +19,7 @@ Layout dw_velmora_fy_list()
 
 Layout dw_velmora_fy_list_display()
 {
-    Layout layout = valid_fee_items({}, {});
+    Layout layout = fee_dictionary_items("where is_valid = '1'");
     std::vector<Layout::ListColumn> all;
     for (const Column& column : layout.columns)
         all.push_back({column.name, 90, field(column.name)});
