@@ -37,9 +37,13 @@ Layout dw_7_1_find_employ()
     Layout layout{.style = Layout::Style::banded,
                   .columns = {{"str_employ", ColumnType::text(20)}},
                   .background = QPalette().window().color()};
-    Element choice = field("str_employ").drop_down("ddw_7_1_find_employ", "userid", "userid").editable(10);
-    Element arrow = text_element("t_arrow", "▼").sized(7).right().on(Qt::white); // shows through the field
-    layout.add(Band::detail, {arrow.at(1, 2, 160), choice.bordered().at(1, 2, 160)});
+    layout.add(Band::detail, {field("str_employ")
+                                  .drop_down("ddw_7_1_find_employ", "userid", "userid")
+                                  .with_arrow()
+                                  .editable(10)
+                                  .on(Qt::white)
+                                  .bordered()
+                                  .at(1, 2, 160)});
     return layout;
 }
 

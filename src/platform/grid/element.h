@@ -25,6 +25,7 @@ struct EditStyle {
     QString list_text;           ///< the column of those rows that is shown
     QString list_value;          ///< and the one that is stored
     int list_width = 100;        ///< of the opened list, in per cent of the cell's width
+    bool shows_arrow = false;    ///< a drop-down shows its arrow also while it is not being edited
     bool focus_rectangle = true;
 };
 
@@ -82,6 +83,7 @@ struct Element {
     Element& drop_down(const QString& layout, const QString& text_column, const QString& value_column);
     /// Opens the drop-down list wider than its cell, so that long texts can be read.
     Element& list_widened_to(int percent) { return set(edit.list_width, percent); }
+    Element& with_arrow() { return set(edit.shows_arrow, true); }
 
 private:
     template<class Member, class Given>

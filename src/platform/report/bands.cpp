@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int padding = 4;
+constexpr int arrow_width = 16;
 const QColor border_color(110, 110, 110);
 
 /// Text that is too long is set smaller, and only cut when that does not help.
@@ -84,6 +85,18 @@ void paint_button(QPainter& painter, const Primitive& primitive)
     QApplication::style()->drawControl(QStyle::CE_PushButton, &button, &painter);
 }
 
+/// Draws a drop-down's arrow at the right end, where its editor has its own, and answers the room left for the text.
+QRect paint_arrow(QPainter& painter, const Primitive& primitive)
+{
+    const int width = qRound(arrow_width * primitive.zoom);
+    QStyleOption arrow;
+    arrow.rect = QRect(primitive.area.right() - width + 1, primitive.area.top(), width, primitive.area.height());
+    arrow.state = QStyle::State_Enabled;
+    arrow.palette.setColor(QPalette::ButtonText, primitive.color);
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter);
+    return primitive.area.adjusted(0, 0, -width, 0);
+}
+
 void paint_content(QPainter& painter, const Primitive& primitive)
 {
     const Element& element = *primitive.element;
@@ -97,9 +110,11 @@ void paint_content(QPainter& painter, const Primitive& primitive)
         return paint_check_box(painter, primitive);
     if (element.edit.kind == EditStyle::Kind::radio_buttons)
         return paint_radio_buttons(painter, primitive);
+    const bool shows_arrow = element.edit.kind == EditStyle::Kind::drop_down && element.edit.shows_arrow;
+    const QRect text_area = shows_arrow ? paint_arrow(painter, primitive) : primitive.area;
     painter.setPen(primitive.color);
-    paint_text(painter, primitive.area.adjusted(padding, 0, -padding, 0), primitive.text,
-               font_of(element, primitive.zoom), alignment_of(element, primitive.value.kind()));
+    paint_text(painter, text_area.adjusted(padding, 0, -padding, 0), primitive.text, font_of(element, primitive.zoom),
+               alignment_of(element, primitive.value.kind()));
 }
 
 } // namespace
