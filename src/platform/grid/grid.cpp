@@ -157,9 +157,7 @@ bool Grid::print()
 {
     if (!has_layout())
         return false;
-    printstart(page_count());
     const std::optional<int> printed = print_pages(*this, window());
-    printend(printed.value_or(0));
     if (!printed)
         tell("提示", "打印失败!请检查打印机.", MessageBox::Icon::warning);
     return printed.has_value();

@@ -37,16 +37,13 @@ public:
     Event<Hit> clicked; ///< before the clicked row becomes current; the answer 1 keeps it from that
     Event<Hit> doubleclicked;
     Event<Hit> buttonclicked; ///< a button in a row makes its row current first
-    Event<Hit> pointermoved;
-    Event<Cell> editchanged; ///< after each typed change of the text
+    Event<Cell> editchanged;  ///< after each typed change of the text
     /// A new value is about to be stored. The answer 1 refuses it and keeps the cell; 2 drops it and lets go.
     Event<Cell> itemchanged;
     /// A text was refused. The answer 0 shows the grid's own message, 1 none; 3 drops the text and lets go.
     Event<Cell> itemerror;
     Event<Cell> itemfocuschanged;
     Event<> enterpressed;  ///< the answer 1 keeps Enter from going to the next row
-    Event<int> printstart; ///< with the number of pages
-    Event<int> printend;   ///< with the number of pages printed
     Event<> margindragged; ///< on a ruler of the preview
 
     bool accept_text() override;

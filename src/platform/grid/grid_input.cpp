@@ -296,8 +296,6 @@ bool Grid::eventFilter(QObject* receiver, QEvent* event)
 
 void Grid::use_mouse(const QMouseEvent& event, const Hit& hit, bool on_editor)
 {
-    if (event.type() == QEvent::MouseMove)
-        pointermoved(hit);
     if (event.button() != Qt::LeftButton)
         return;
     const bool on_button = hit.element && hit.element->kind == Element::Kind::button;

@@ -37,8 +37,6 @@ public:
     Event<> retrievestart;
     Event<int> retrieverow; ///< the answer 1 stops the retrieval
     Event<int> retrieveend; ///< with the number of rows; also after a failure
-    Event<> updatestart;
-    Event<> updateend;
     Event<int> rowfocuschanged;
     /// A statement failed for this row, and the transaction is rolled back. The answer 1 says that it was reported.
     Event<const Outcome&, int> dberror;

@@ -193,12 +193,9 @@ Outcome RowSet::write_changes()
         m_connection->rollback();
         return Outcome::failure("数据无效");
     }
-    updatestart();
     const auto [outcome, stopped_at] = send_changes(*m_connection, m_layout, *m_store);
-    if (outcome) {
-        updateend();
+    if (outcome)
         return outcome;
-    }
     m_connection->rollback();
     const auto shown = std::ranges::find(m_store->shown, stopped_at);
     report(outcome, shown == m_store->shown.end() ? 0 : static_cast<int>(shown - m_store->shown.begin()) + 1);

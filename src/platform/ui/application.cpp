@@ -57,8 +57,6 @@ bool route_key(QWidget& receiver, const QKeyEvent& event)
     const Key key(event);
     const QPointer<Window> window = window_of(&receiver);
     const Control* control = control_of(&receiver);
-    if (event.type() == QEvent::KeyRelease)
-        return control && control->keyup(key) == 1;
     const bool handled = control && control->keydown(key) == 1;
     if (window && window->is_open())
         window->key(key);
@@ -262,7 +260,6 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
         if (m_busy && !takes_input_while_busy(*receiver))
             return true;
     }
-    const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    return is_key && receiver->isWidgetType() &&
+    return event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
            route_key(*static_cast<QWidget*>(receiver), *static_cast<QKeyEvent*>(event));
 }

@@ -21,7 +21,6 @@ public:
     Event<> getfocus;
     Event<> losefocus;
     Event<Key> keydown; ///< the answer 1 keeps the key from the widget; the window's `key` hears it all the same
-    Event<Key> keyup;
     Event<Mouse> lbuttondown;
     Event<Mouse> lbuttonup;
     Event<Mouse> rbuttondown;

@@ -45,10 +45,6 @@ FrameWindow::FrameWindow() : m_menu_bar(new QMenuBar), m_toolbar(new QToolBar), 
     layout->setMenuBar(m_menu_bar);
     layout->addWidget(m_toolbar);
     layout->addWidget(m_client_area, 1);
-    connect(m_client_area, &QMdiArea::subWindowActivated, this, [](const QMdiSubWindow* border) {
-        if (const Window* sheet = sheet_in(border))
-            sheet->activated();
-    });
 }
 
 FrameWindow::~FrameWindow()

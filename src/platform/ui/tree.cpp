@@ -29,7 +29,6 @@ Tree::Tree(const QStringList& pictures)
         if (now)
             selectionchanged(handle_of(now));
     });
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { itemexpanding(handle_of(item)); });
 }
 
 void Tree::set_pictures(const QStringList& pictures)
@@ -172,12 +171,6 @@ void Tree::expand_item(TreeHandle handle)
         found->setExpanded(true);
 }
 
-void Tree::expand_branch(TreeHandle handle)
-{
-    if (const Node* found = node(handle))
-        expandRecursively(indexFromItem(found));
-}
-
 QRect Tree::reveal(TreeHandle handle)
 {
     scrollToItem(node(handle));
@@ -197,8 +190,8 @@ void Tree::mousePressEvent(QMouseEvent* event)
 {
     const std::optional<TreeHandle> hit = hit_by(*event);
     ControlOf::mousePressEvent(event);
-    if (hit)
-        (event->button() == Qt::RightButton ? rightclicked : clicked)(*hit);
+    if (hit && event->button() != Qt::RightButton)
+        clicked(*hit);
 }
 
 void Tree::mouseDoubleClickEvent(QMouseEvent* event)

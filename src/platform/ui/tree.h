@@ -24,9 +24,7 @@ public:
 
     Event<TreeHandle> clicked; ///< 0 on blank space
     Event<TreeHandle> doubleclicked;
-    Event<TreeHandle> rightclicked;
     Event<TreeHandle> selectionchanged;
-    Event<TreeHandle> itemexpanding;
 
     void set_pictures(const QStringList& pictures);
 
@@ -52,8 +50,6 @@ public:
     TreeHandle current() const;
     void select(TreeHandle handle);
     void expand_item(TreeHandle handle);
-    /// Expands the item and all below it.
-    void expand_branch(TreeHandle handle);
     /// Where the item is in the viewport, once its parents are expanded and it is scrolled into view.
     QRect reveal(TreeHandle handle);
 

@@ -153,8 +153,6 @@ bool Window::event(QEvent* event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Resize && is_open())
         resized(size());
-    if (event->type() == QEvent::WindowActivate && isWindow() && is_open())
-        activated();
     return handled;
 }
 

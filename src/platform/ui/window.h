@@ -21,7 +21,6 @@ public:
     Event<> open;
     Event<> closequery; ///< the answer 1 refuses the closing
     Event<> closing;
-    Event<> activated;
     Event<QSize> resized;
     Event<Key> key; ///< every key pressed in one of its controls
 
