@@ -54,13 +54,6 @@ void translate_functions(SqlTokens& tokens, const Dialect& dialect)
     }
 }
 
-QString without_trailing_blanks(QString text)
-{
-    while (text.endsWith(u' '))
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 Result<Statement, Outcome> Statement::parse(const QString& sql, const Dialect& dialect)

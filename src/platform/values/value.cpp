@@ -127,3 +127,10 @@ std::optional<Value> ColumnType::parse(const QString& typed) const
         return std::nullopt;
     return value;
 }
+
+QString without_trailing_blanks(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}

@@ -60,6 +60,9 @@ struct Argument {
 };
 using Arguments = std::vector<Argument>;
 
+/// A text as a code or an id is stored and looked up.
+QString without_trailing_blanks(QString text);
+
 /// What a column holds.
 struct ColumnType {
     Value::Kind kind = Value::Kind::text;

@@ -1,17 +1,5 @@
 #include "velmora_jc/dictionary/fee_items.h"
 
-namespace {
-
-/// The code as the table will hold it.
-QString without_trailing_blanks(QString code)
-{
-    while (code.endsWith(u' '))
-        code.chop(1);
-    return code;
-}
-
-} // namespace
-
 std::optional<bool> has_stored_children(Connection& connection, const RowSet& items, int row)
 {
     const RowState state = items.state(row);
