@@ -4,6 +4,7 @@
 #include "basic/printing/report_copy.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/look.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ void w_setprint::arrange()
         return holding(add<GroupBox>(name, title), content);
     };
     Label* stt_1 = label("stt_1", "注:键入页码和用“－”或“，”分隔的页码范围（如：1，3，5-12）");
-    QPalette navy = stt_1->palette();
-    navy.setColor(QPalette::WindowText, Qt::darkBlue);
-    stt_1->setPalette(navy);
+    set_text_color(stt_1, Qt::darkBlue);
     for (u_mybutton* turner : {cb_6, cb_7, cb_8, cb_5})
         turner->setFixedWidth(36);
     for (Picture* picture : {p_1, p_2})

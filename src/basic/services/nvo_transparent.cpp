@@ -1,5 +1,7 @@
 #include "basic/services/nvo_transparent.h"
 
+#include "platform/ui/arrange.h"
+
 #include <QBitmap>
 #include <QPainter>
 
@@ -49,10 +51,7 @@ int nvo_transparent::of_createtransparent(QWidget& source, const QColor& transpa
     auto* overlay = new Overlay(source, transparentcolor);
     overlay->replace_released();
 
-    // The neighbours must not close up under the image.
-    QSizePolicy policy = source.sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    source.setSizePolicy(policy);
+    keep_room_when_hidden(&source); // the neighbours must not close up under the image
     source.hide();
 
     istr_objects.push_back({&source, overlay});

@@ -83,3 +83,10 @@ QWidget* holding(QWidget* container, Place content)
     container->setLayout(layout);
     return container;
 }
+
+void keep_room_when_hidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}

@@ -36,3 +36,5 @@ QLayout* stacked(const std::vector<QWidget*>& widgets);
 QLayout* flush(QLayout* layout);
 /// Fills a group box or a tab page with `content`, and answers the container.
 QWidget* holding(QWidget* container, Place content);
+/// Keeps the widget's room in the arrangement while it is hidden, so that its neighbours stay where they are.
+void keep_room_when_hidden(QWidget* widget);

@@ -35,9 +35,7 @@ FeePicker::FeePicker()
     dw_3->hide();
     cbx_1->setChecked(true);
     sle_3->force_case(LineEdit::Case::lower);
-    QSizePolicy keeps_its_room = sle_3->sizePolicy();
-    keeps_its_room.setRetainSizeWhenHidden(true);
-    sle_3->setSizePolicy(keeps_its_room);
+    keep_room_when_hidden(sle_3);
     show_chosen_view();
 
     constructor += [this] {
