@@ -11,7 +11,7 @@ w_some::w_some() : CateringSheet("菜品类别设置")
 {
     arrange();
     set_up_lists();
-    tab_1->selectionchanged += [this] { color_tabs(); };
+    tab_1->selectionchanged += [this] { tab_1->color_front_caption(Qt::blue); };
     cb_4->clicked += [this] { add_row(); };
     cb_3->clicked += [this] { save_coded_list(*shown_page().list, shown_page().code); };
     cb_5->clicked += [this] { shown_page().list->retrieve(); };
@@ -66,12 +66,6 @@ w_some::Page w_some::shown_page() const
                                      {dw_2, {"dish_oper_code", "操作员编号"}, "0"},
                                      {dw_3, {"unit_code", "计量单位编号"}, {}}}};
     return pages.at(tab_1->currentIndex());
-}
-
-void w_some::color_tabs()
-{
-    for (int index = 0; index < tab_1->count(); ++index)
-        tab_1->tabBar()->setTabTextColor(index, index == tab_1->currentIndex() ? Qt::blue : Qt::black);
 }
 
 void w_some::add_row()

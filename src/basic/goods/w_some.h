@@ -18,7 +18,6 @@ private:
     void arrange();
     void set_up_lists();
     Page shown_page() const;
-    void color_tabs();
     void add_row();
     void print_page();
 

@@ -13,12 +13,6 @@ w_basic_tab::w_basic_tab() : EntrySheet("菜品类别设置")
     setLayout(down({grow(holding(gb_1, tab_1)), button_row()}));
     set_tab_order({tab_1->tabBar(), dw_1, dw_2, cb_4, cb_3, cb_5, cb_2, cb_close});
 
-    open += [this] { color_captions(); };
-    tab_1->selectionchanged += [this] { color_captions(); };
-}
-
-void w_basic_tab::color_captions()
-{
-    for (int page = 0; page < tab_1->count(); ++page)
-        tab_1->tabBar()->setTabTextColor(page, page == tab_1->currentIndex() ? Qt::blue : Qt::black);
+    open += [this] { tab_1->color_front_caption(Qt::blue); };
+    tab_1->selectionchanged += [this] { tab_1->color_front_caption(Qt::blue); };
 }

@@ -15,7 +15,4 @@ protected:
     u_mydatawindow* dw_1 = add<u_mydatawindow>("dw_1"); // on the first page
     u_mydatawindow* dw_2 = add<u_mydatawindow>("dw_2"); // on the second
     GroupBox* gb_1 = add<GroupBox>("gb_1");
-
-private:
-    void color_captions();
 };

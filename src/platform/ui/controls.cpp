@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QUrl>
 #include <QValidator>
 
@@ -176,6 +177,12 @@ QWidget* Tabs::add_page(const char* name, const QString& caption)
     page->setObjectName(name);
     addTab(page, caption);
     return page;
+}
+
+void Tabs::color_front_caption(const QColor& color)
+{
+    for (int page = 0; page < count(); ++page)
+        tabBar()->setTabTextColor(page, page == currentIndex() ? color : Qt::black);
 }
 
 Picture::Picture(QString name) : m_name(std::move(name))

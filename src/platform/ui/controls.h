@@ -110,6 +110,8 @@ public:
 
     /// Adds an empty page, to be filled with holding().
     QWidget* add_page(const char* name, const QString& caption);
+    /// Shows the caption of the page in front in `color`, and those of the others in black.
+    void color_front_caption(const QColor& color);
 };
 
 /// A picture (look.h) stretched over the control.
