@@ -71,17 +71,6 @@ TreeHandle Tree::insert(TreeHandle parent, const TreeItem& item)
     return added->handle;
 }
 
-void Tree::remove(TreeHandle handle)
-{
-    const Node* removed = node(handle);
-    if (!removed)
-        return;
-    for (const TreeHandle below : descendants_of(handle))
-        m_nodes.erase(below);
-    m_nodes.erase(handle);
-    delete removed;
-}
-
 void Tree::remove_all()
 {
     m_nodes.clear();

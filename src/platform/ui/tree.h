@@ -30,8 +30,6 @@ public:
 
     /// Adds an item as the last child of `parent`. Answers 0 when there is no such parent.
     TreeHandle insert(TreeHandle parent, const TreeItem& item);
-    /// Removes an item with all below it.
-    void remove(TreeHandle handle);
     void remove_all();
 
     std::optional<TreeItem> item(TreeHandle handle) const;
