@@ -35,8 +35,5 @@ w_help_viewer::w_help_viewer()
             connect(
                 opener()->window(), &QObject::destroyed, this, [this] { close(); }, Qt::QueuedConnection);
     };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            close();
-    };
+    on_escape([this] { close(); });
 }

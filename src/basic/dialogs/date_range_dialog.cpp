@@ -20,10 +20,7 @@ DateRangeDialog::DateRangeDialog(const char* cancel_button_name, QTime end_time)
         Application::post(this, [this] { em_date1->selectAll(); }); // so that typing replaces the offered date
     };
     cb_ok->clicked += [this, end_time] { confirm(end_time); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            m_cancel->clicked();
-    };
+    on_escape([this] { m_cancel->clicked(); });
 }
 
 void DateRangeDialog::confirm(QTime end_time)

@@ -11,10 +11,7 @@ const QDate no_date(1900, 1, 1);
 
 QueryDialog::QueryDialog()
 {
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_close->clicked();
-    };
+    on_escape([this] { cb_close->clicked(); });
     closequery += [this] {
         if (!iblnpd)
             globals().message.text = "*";

@@ -35,10 +35,7 @@ w_setprint::w_setprint()
         wf_center();
         take_report(window_message().object_as<Grid*>());
     };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_close->clicked();
-    };
+    on_escape([this] { cb_close->clicked(); });
 }
 
 void w_setprint::arrange()

@@ -6,10 +6,7 @@ EntrySheet::EntrySheet(const QString& title)
 {
     setWindowTitle(title);
     cb_4->constructor += [this] { cb_4->setFocus(); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_close->clicked();
-    };
+    on_escape([this] { cb_close->clicked(); });
 }
 
 QLayout* EntrySheet::button_row()

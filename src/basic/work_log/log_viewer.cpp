@@ -42,10 +42,7 @@ LogViewer::LogViewer(const QString& layout_name) : dw_1(add<u_mydatawindow>("dw_
     };
     cb_1->clicked += [this] { query(); };
     cb_3->clicked += [this] { clear_listed_rows(); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_2->clicked();
-    };
+    on_escape([this] { cb_2->clicked(); });
 }
 
 void LogViewer::query()

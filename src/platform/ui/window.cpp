@@ -156,6 +156,14 @@ bool Window::event(QEvent* event)
     return handled;
 }
 
+void Window::on_escape(std::function<void()> action)
+{
+    key += [action = std::move(action)](Key pressed) {
+        if (pressed == Qt::Key_Escape)
+            action();
+    };
+}
+
 bool Window::focusNextPrevChild(bool forward)
 {
     std::vector<QWidget*> stops = m_tab_order;

@@ -61,6 +61,8 @@ protected:
     void remove_border() { m_has_border = false; }
     /// Tab visits these controls in this order, and no others. Without it, all in the order of creation.
     void set_tab_order(std::vector<QWidget*> controls) { m_tab_order = std::move(controls); }
+    /// Gives Esc something to do in this window, where otherwise it does nothing.
+    void on_escape(std::function<void()> action);
 
     /// For a window with windows inside it: closes them, and answers false when one refuses.
     virtual bool close_inner_windows() { return true; }

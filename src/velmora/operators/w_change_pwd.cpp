@@ -22,10 +22,7 @@ w_change_pwd::w_change_pwd()
 
     sle_1->constructor += [this] { sle_1->setText(globals().gstruserid); };
     open += [this] { move_to({0, 0}); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            close();
-    };
+    on_escape([this] { close(); });
     cb_2->clicked += [this] { save(); };
 }
 

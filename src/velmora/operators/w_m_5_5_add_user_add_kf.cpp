@@ -38,10 +38,7 @@ w_m_5_5_add_user_add_kf::w_m_5_5_add_user_add_kf()
     on_enter(sle_2, [this] { sle_3->setFocus(); });
     on_enter(sle_3, [this] { save(); });
     cb_2->clicked += [this] { save(); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            close();
-    };
+    on_escape([this] { close(); });
 }
 
 void w_m_5_5_add_user_add_kf::arrange()

@@ -49,10 +49,7 @@ OperatorRightsWindow::OperatorRightsWindow()
     cb_2->clicked += [this] { save_grants(); };
     cb_3->clicked += [this] { add_account(); };
     cb_4->clicked += [this] { delete_account(); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            close();
-    };
+    on_escape([this] { close(); });
 }
 
 void OperatorRightsWindow::fill_boxes()

@@ -36,10 +36,7 @@ w_qxz_menu::w_qxz_menu()
     rb_1->clicked += [this] { tv_1->mark_all(GrantTree::granted); };
     rb_2->clicked += [this] { tv_1->mark_all(GrantTree::refused); };
     cb_1->clicked += [this] { save_grants(); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            close();
-    };
+    on_escape([this] { close(); });
 }
 
 void w_qxz_menu::wf_down(TreeHandle handle, const QString& direction, GrantTree::Mark mark)

@@ -5,8 +5,5 @@
 w_stop_jf_inquire::w_stop_jf_inquire() : StayInquiry("停止计费查询", "dw_stop_jf_require", "dw_stop_jf_display")
 {
     setLayout(down({grow(gb_1)}));
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_close->clicked();
-    };
+    on_escape([this] { cb_close->clicked(); });
 }

@@ -38,10 +38,7 @@ w_velmora_dictionary::w_velmora_dictionary()
         if (may_discard_edits(*dw_1, d_yn))
             close();
     };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_close->clicked();
-    };
+    on_escape([this] { cb_close->clicked(); });
 }
 
 void w_velmora_dictionary::arrange()

@@ -22,10 +22,7 @@ w_jl_unit::w_jl_unit()
         if (may_discard_edits(*dw_1, d_yn))
             close();
     };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_close->clicked();
-    };
+    on_escape([this] { cb_close->clicked(); });
 }
 
 void w_jl_unit::arrange()

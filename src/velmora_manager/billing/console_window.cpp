@@ -15,10 +15,7 @@ ConsoleWindow::ConsoleWindow(const QString& lines_layout) : dw_1(add<u_mydatawin
         hidden->hide();
 
     open += [this] { d_date = sqlca().now().value(); };
-    key += [this](Key pressed) {
-        if (pressed == Qt::Key_Escape)
-            cb_close->clicked();
-    };
+    on_escape([this] { cb_close->clicked(); });
     cb_2->clicked += [this] { print_bill(*dw_print, m_last_checkout); };
     dw_1->pre_open_set_intial += [this] { dw_1->lng_select = u_mydatawindow::Selection::none; };
     dw_1->constructor += [this] { dw_1->dwf_cancel_fk(); };
