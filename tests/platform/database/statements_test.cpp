@@ -70,6 +70,23 @@ TEST_F(Statements, QueriesGiveTheSameAnswersOnBothServers)
     EXPECT_EQ(read(m_desk, "select :a", {Argument::untrimmed("a", "x ")}), "'x '");
 }
 
+TEST_F(Statements, EachTypeOfPostgresqlReadsAsItsKindOfValue)
+{
+    if (m_database.address().is_local())
+        GTEST_SKIP() << "the types of PostgreSQL alone";
+    const std::vector<std::pair<QString, QString>> cases{
+        {"select true, false, cast(7 as smallint), cast(-9000000000 as bigint)", "1 0 7 -9000000000"},
+        {"select cast('NaN' as numeric), cast(1.50 as numeric(5,2)), cast(0.5 as float8)", "'NaN' 1.50 0.5"},
+        {"select cast('ab ' as char(3)), cast('酒' as text), cast('12:30:05' as time)", "'ab ' '酒' '12:30:05.000'"},
+        {"select cast('2024-02-01' as date), cast('2024-01-31 20:15:00.5' as timestamp)",
+         "<2024-02-01 00:00:00.000> <2024-01-31 20:15:00.500>"},
+        {"select cast('2024-01-31 20:15:00.1234' as timestamp), cast('0999-01-31 20:15' as timestamp)",
+         "<2024-01-31 20:15:00.123> <0999-01-31 20:15:00.000>"},
+    };
+    for (const auto& [sql, answer] : cases)
+        EXPECT_EQ(read(m_desk, sql), answer) << sql.toStdString();
+}
+
 TEST_F(Statements, ColumnsStoreWhatFitsAndRefuseTheRest)
 {
     struct Case {
