@@ -251,14 +251,23 @@ void read_postgresql_result(QSqlQuery& query, const RowSink& sink)
     // particular, which Qt would first place in the workstation's zone. Qt converts the types not listed above.
     const ResultAccess* libpq = ResultAccess::find();
     const PGresult* result = libpq ? result_of(query) : nullptr;
+    // A text that repeats the one above it, like a cashier or a unit, shares its copy.
+    std::vector<Value> texts_above(types.size());
     const auto cell = [&](int at, int column) -> Value {
         const ColumnType& type = types[static_cast<std::size_t>(column)];
         if (result) {
+            Value& above = texts_above[static_cast<std::size_t>(column)];
             if (libpq->is_null(result, at, column))
-                return {};
+                return above = {};
             const std::string_view text(libpq->text(result, at, column),
                                         static_cast<std::size_t>(libpq->length(result, at, column)));
-            if (auto value = read_text_form(text, libpq->type(result, column), type))
+            if (!above.is_null() &&
+                text == std::string_view(libpq->text(result, at - 1, column),
+                                         static_cast<std::size_t>(libpq->length(result, at - 1, column))))
+                return above;
+            auto value = read_text_form(text, libpq->type(result, column), type);
+            above = value && value->kind() == Value::Kind::text ? *value : Value();
+            if (value)
                 return std::move(*value);
             if (!query.seek(at))
                 return {};

@@ -41,6 +41,7 @@ TEST_F(Statements, QueriesGiveTheSameAnswersOnBothServers)
         {"select * from line where id = :a", 1, "1 'a' 100.1000 999999999999999999 <2024-01-31 20:15:00.120>"},
         {"select amount from line where id in (2, 3) order by id", {}, "10.0000; -99999999999.9999"},
         {"select name from line order by name nulls first", {}, "null; ''; 'B'; 'a'; '酒'\\%'"},
+        {"select name from line where id in (1, 3, 4) order by (5 - id) % 4", {}, "'a'; null; ''"},
         {"select id from line where name = :a", QString(), "3"},
         {"select id from line where name = :a", {}, ""},
         {"select id from line where name is not distinct from :a", {}, "4"},
