@@ -4,6 +4,7 @@
 #include "platform/database/installation.h"
 #include "platform/database/odbc.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 
@@ -51,9 +52,13 @@ struct SpareLogin {
     }
 };
 
+/// Closed with the application, while Qt's list of connections still stands; never destroyed after it.
 SpareLogin& spare_login()
 {
-    static SpareLogin spare;
+    static SpareLogin& spare = []() -> SpareLogin& {
+        qAddPostRoutine(forget_spare_login);
+        return *new SpareLogin; // NOLINT(cppcoreguidelines-owning-memory)
+    }();
     return spare;
 }
 
