@@ -4,6 +4,8 @@
 #include "platform/database/installation.h"
 #include "platform/database/odbc.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 
 namespace {
@@ -30,7 +32,42 @@ std::function<bool(Row&&)> collect_into(std::vector<Row>& rows)
     };
 }
 
+/// A login that find_database() has made, kept for the open() that follows it at start: on PostgreSQL each login
+/// starts a server process and checks the password, which together cost as much as drawing the first window.
+struct SpareLogin {
+    /// Long enough for the open() right after the check, too short to hand over a login that the server has lost.
+    static constexpr qint64 life_milliseconds = 2000;
+
+    DatabaseAddress address;
+    std::shared_ptr<Driver> driver;
+    QElapsedTimer age;
+
+    std::shared_ptr<Driver> take(const DatabaseAddress& wanted)
+    {
+        std::shared_ptr<Driver> taken = std::exchange(driver, nullptr);
+        const bool fits = address.server == wanted.server && address.database == wanted.database &&
+                          address.user == wanted.user && address.password == wanted.password;
+        return taken && fits && age.isValid() && age.elapsed() < life_milliseconds && taken->is_connected() ? taken
+                                                                                                            : nullptr;
+    }
+};
+
+/// Closed with the application, while Qt's list of connections still stands; never destroyed after it.
+SpareLogin& spare_login()
+{
+    static SpareLogin& spare = []() -> SpareLogin& {
+        qAddPostRoutine(forget_spare_login);
+        return *new SpareLogin; // NOLINT(cppcoreguidelines-owning-memory)
+    }();
+    return spare;
+}
+
 } // namespace
+
+void forget_spare_login()
+{
+    spare_login().driver.reset();
+}
 
 struct Connection::State {
     enum class Scope { transaction, alone };
@@ -124,11 +161,26 @@ Outcome Connection::open(const DatabaseAddress& address)
     m_state->address = address;
     if (Outcome named = check_database_name(address.database); !named)
         return named;
+    if (auto spare = spare_login().take(address)) {
+        m_state->driver = std::move(spare);
+        return {};
+    }
     auto driver = driver_for(address);
     Outcome opened = driver->open(address);
     if (opened)
         m_state->driver = std::move(driver);
     return opened;
+}
+
+void Connection::leave_to_next_open()
+{
+    if (!is_open() || in_transaction())
+        return;
+    SpareLogin& spare = spare_login();
+    spare.address = m_state->address;
+    spare.driver = std::exchange(m_state->driver, nullptr);
+    spare.age.start();
+    m_state->statements.clear();
 }
 
 void Connection::close()

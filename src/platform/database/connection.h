@@ -77,6 +77,9 @@ public:
     std::function<std::optional<QString>(const QString& sql)> intercept;
 
 private:
+    /// Leaves the login to the next open() of the same address, which is usually about to follow.
+    void leave_to_next_open();
+
     struct State;
     std::unique_ptr<State> m_state;
 };

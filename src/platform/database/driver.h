@@ -44,6 +44,10 @@ std::shared_ptr<Driver> make_sqlite_driver();
 std::shared_ptr<Driver> make_postgresql_driver();
 std::shared_ptr<Driver> make_odbc_driver();
 
+/// Closes the login that a check for a database has left to the next Connection::open(), so that the database
+/// can be dropped.
+void forget_spare_login();
+
 /// Where a PostgreSQL server listens.
 struct Endpoint {
     QString host;

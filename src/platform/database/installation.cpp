@@ -109,6 +109,8 @@ Outcome Connection::find_database(const DatabaseAddress& address)
     // A workstation's login may be admitted to its own database only, so that is tried first.
     Connection connection;
     Outcome opened = connection.open(address);
+    if (opened)
+        connection.leave_to_next_open();
     if (opened || !open_server(connection, address))
         return opened;
     return connection.select_row("select 1 from pg_database where datname = :name", {{"name", address.database}});
@@ -127,6 +129,7 @@ Outcome drop_database(const DatabaseAddress& address)
 {
     if (Outcome named = check_database_name(address.database); !named)
         return named;
+    forget_spare_login();
     return address.is_local() ? remove_sqlite_files(address)
                               : command_server(address, "drop database if exists %1 with (force)");
 }

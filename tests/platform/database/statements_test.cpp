@@ -41,6 +41,7 @@ TEST_F(Statements, QueriesGiveTheSameAnswersOnBothServers)
         {"select * from line where id = :a", 1, "1 'a' 100.1000 999999999999999999 <2024-01-31 20:15:00.120>"},
         {"select amount from line where id in (2, 3) order by id", {}, "10.0000; -99999999999.9999"},
         {"select name from line order by name nulls first", {}, "null; ''; 'B'; 'a'; '酒'\\%'"},
+        {"select name from line where id in (1, 3, 4) order by (5 - id) % 4", {}, "'a'; null; ''"},
         {"select id from line where name = :a", QString(), "3"},
         {"select id from line where name = :a", {}, ""},
         {"select id from line where name is not distinct from :a", {}, "4"},
@@ -68,6 +69,23 @@ TEST_F(Statements, QueriesGiveTheSameAnswersOnBothServers)
     for (const Case& one : cases)
         EXPECT_EQ(read(m_desk, one.sql, {{"a", one.argument}, {"surplus", 0}}), one.answer) << one.sql.toStdString();
     EXPECT_EQ(read(m_desk, "select :a", {Argument::untrimmed("a", "x ")}), "'x '");
+}
+
+TEST_F(Statements, EachTypeOfPostgresqlReadsAsItsKindOfValue)
+{
+    if (m_database.address().is_local())
+        GTEST_SKIP() << "the types of PostgreSQL alone";
+    const std::vector<std::pair<QString, QString>> cases{
+        {"select true, false, cast(7 as smallint), cast(-9000000000 as bigint)", "1 0 7 -9000000000"},
+        {"select cast('NaN' as numeric), cast(1.50 as numeric(5,2)), cast(0.5 as float8)", "'NaN' 1.50 0.5"},
+        {"select cast('ab ' as char(3)), cast('酒' as text), cast('12:30:05' as time)", "'ab ' '酒' '12:30:05.000'"},
+        {"select cast('2024-02-01' as date), cast('2024-01-31 20:15:00.5' as timestamp)",
+         "<2024-02-01 00:00:00.000> <2024-01-31 20:15:00.500>"},
+        {"select cast('2024-01-31 20:15:00.1234' as timestamp), cast('0999-01-31 20:15' as timestamp)",
+         "<2024-01-31 20:15:00.123> <0999-01-31 20:15:00.000>"},
+    };
+    for (const auto& [sql, answer] : cases)
+        EXPECT_EQ(read(m_desk, sql), answer) << sql.toStdString();
 }
 
 TEST_F(Statements, ColumnsStoreWhatFitsAndRefuseTheRest)
