@@ -206,6 +206,9 @@ struct ResultAccess {
 /// The whole result that Qt's driver has received for a query that is not forward-only.
 const PGresult* result_of(const QSqlQuery& query)
 {
+    // A forward-only query holds one row at a time there.
+    if (query.isForwardOnly())
+        return nullptr;
     // Named after the struct behind libpq's typedef.
     const QVariant handle = query.result()->handle();
     if (qstrcmp(handle.typeName(), "pg_result*") != 0 && qstrcmp(handle.typeName(), "PGresult*") != 0)
