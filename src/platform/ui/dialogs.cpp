@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,6 +28,19 @@ QWidget* dialog_parent()
 {
     QWidget* active = QApplication::activeWindow();
     return active && active->isVisible() ? active : nullptr;
+}
+
+/// A box sizes itself to its text, and a short text beside a long title such as "提示信息1:" leaves the window
+/// manager too little room for the title beside its buttons.
+void make_room_for_title(QMessageBox& box)
+{
+    constexpr int title_bar_buttons = 120;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + title_bar_buttons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 } // namespace
@@ -70,6 +84,7 @@ int show_box(const MessageBox& box)
             dialog.setDefaultButton(button);
     }
     dialog.setEscapeButton(buttons.back());
+    make_room_for_title(dialog);
     run_dialog(dialog);
     const qsizetype pressed = buttons.indexOf(dialog.clickedButton());
     return static_cast<int>(pressed < 0 ? buttons.size() : pressed + 1);
