@@ -10,7 +10,8 @@ namespace {
 /// one still running when we exit is ours to the last, not an object that nobody reaches.
 std::unordered_set<QProcess*>& orphans()
 {
-    static std::unordered_set<QProcess*> running;
+    // Never destroyed: the programs may outlast every static object of ours.
+    static auto& running = *new std::unordered_set<QProcess*>; // NOLINT(cppcoreguidelines-owning-memory)
     return running;
 }
 

@@ -56,7 +56,7 @@ TEST_F(ProcessRunner, WatchesOneProgramAndEndsItOnlyWhenTold)
 
 TEST_F(ProcessRunner, IsOutlivedByItsProgram)
 {
-    ASSERT_TRUE(nvo_process().uf_createprocess(R"(sh -c "sleep 0.1; touch done")", true));
+    ASSERT_TRUE(nvo_process().uf_createprocess(R"(sh -c "sleep 0.1; touch done; sleep 0.5")", true));
     EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists("done"); }));
 }
 
