@@ -111,7 +111,8 @@ TEST_F(BaseData, SavesOnlyThePageThatIsShown)
 {
     open("w_some");
     screenshot("w_some");
-    click("cb_4");
+    EXPECT_EQ(focused(), "cb_4"); // so that Enter adds a shift at once
+    press(Qt::Key_Return);
     click("cb_3");
     retype(1, "shift_name", "早班");
     save_expecting("第3行的\"班次编号\"应填入数据");
