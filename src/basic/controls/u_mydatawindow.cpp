@@ -78,10 +78,11 @@ void u_mydatawindow::dw_sort(const Hit& hit)
 {
     if (!is_sort || !hit.element || hit.element->kind != Element::Kind::text)
         return;
-    // A heading is named after its column with "_t", which the column's own name may hold too. Any other text,
-    // such as a title, names no column: the sort fails and leaves the rows, but the next heading starts afresh.
-    const qsizetype suffix = hit.name().lastIndexOf("_t");
-    const QString column = suffix > 0 ? hit.name().left(suffix) : QString();
+    // A heading is named after its column with a trailing "_t", which the column's own name may hold inside it too.
+    // Any other text, such as a title or "price_total", names no column: it sorts nothing, but the next heading
+    // starts afresh.
+    const QString name = hit.name();
+    const QString column = name.endsWith("_t") ? name.chopped(2) : QString();
     const bool ascending = sort_flag.isEmpty() || column != sort_flag || !arrow;
     if (!column.isEmpty())
         static_cast<void>(set_sort(column + (ascending ? " a" : " d")));
@@ -110,8 +111,8 @@ void u_mydatawindow::dwf_selectrow(int row, Qt::KeyboardModifiers modifiers)
 
 void u_mydatawindow::select_range(int from, int to)
 {
-    // Before any row was clicked the range starts at row 0, which stands for every row.
-    for (int row = std::min(from, to); row <= std::max(from, to); ++row)
+    // Before any row was clicked there is no anchor, and the range starts at row 1 (row 0 would be every row).
+    for (int row = std::max(1, std::min(from, to)); row <= std::max(from, to); ++row)
         select_row(row);
 }
 

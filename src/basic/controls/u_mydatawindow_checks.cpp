@@ -73,7 +73,7 @@ bool u_mydatawindow::dwf_check_repeat_d(const std::vector<Labelled>& columns, in
 bool u_mydatawindow::check_unique(const std::vector<Labelled>& columns, int row, bool above_only, int* named_second)
 {
     if (columns.empty() || columns.front().column == no_column) {
-        tell(" 提示", "放你妈的屁!?,这个参数啷个会是'*'");
+        tell(" 提示", "这个参数啷个会是'*'");
         return false;
     }
     QString condition = "getrow() <> :checked_row";

@@ -61,10 +61,12 @@ TEST_F(DataEntryGrid, AHeadingSortsUpThenDown)
     click("dw_1", 0, "price_t");
     EXPECT_EQ(codes(), "01 02 03 04");
     list.is_sort = true;
-    // The heading of the buttons names no column: it sorts nothing, and the price starts upwards again after it.
+    // The heading of the buttons names no column, since its name does not end in "_t": it sorts nothing, and the
+    // price starts upwards again after it.
+    list.object("b_drop_t").name = "price_total";
     const std::pair<QString, QString> steps[] = {
         {"price_t", "04 02 01 03"},     {"price_t", "03 01 02 04"},     {"price_t", "04 02 01 03"},
-        {"b_drop_t", "04 02 01 03"},    {"price_t", "04 02 01 03"},     {"price_t", "03 01 02 04"},
+        {"price_total", "04 02 01 03"}, {"price_t", "04 02 01 03"},     {"price_t", "03 01 02 04"},
         {"unit_type_t", "03 01 02 04"}, {"unit_type_t", "04 02 03 01"}, {"code_t", "01 02 03 04"}};
     for (const auto& [heading, order] : steps) {
         click("dw_1", 0, heading);
@@ -79,7 +81,7 @@ TEST_F(DataEntryGrid, ClicksSelectAsTheModeSays)
     const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     const std::tuple<u_mydatawindow::Selection, int, Qt::KeyboardModifiers, QString> steps[] = {
-        {extended, 2, shift, "1234"},
+        {extended, 2, shift, "12"},
         {extended, 3, {}, "3"},
         {extended, 2, shift, "23"},
         {extended, 4, shift, "34"},
@@ -168,7 +170,7 @@ TEST_F(DataEntryGrid, DuplicatesAreFoundByValue)
 
     list.set_value(1, "price", {});
     EXPECT_TRUE(list.dwf_check_repeat({{"price", "单价"}}, 4));
-    expect_box(" 提示", "放你妈的屁!?,这个参数啷个会是'*'");
+    expect_box(" 提示", "这个参数啷个会是'*'");
     EXPECT_FALSE(list.dwf_check_repeat({{"*", "*"}}, 1));
 }
 
