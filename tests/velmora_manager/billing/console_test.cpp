@@ -260,4 +260,17 @@ TEST_F(BillingConsole, OpensNoBillWithoutANumber)
     EXPECT_EQ(text_of("sle_2"), "");
 }
 
+TEST_F(BillingConsole, PrintsAWaivedBillAsNothingDue)
+{
+    store_line(7, 1, "system");
+    call_up("7");
+    click("dw_1", 1, "mian_flag");
+    save();
+    call_up("7");
+    check_out_bill();
+    EXPECT_THAT(rows("select je, md_je from velmora_jz"), ElementsAre("0|68"));
+    EXPECT_THAT(rows("select sum_je from qovu_jz"), ElementsAre("0"));
+    EXPECT_THAT(last_print(), Includes("免去金额: 68.00 小写: 0.00\n大写金额:\n"));
+}
+
 } // namespace
