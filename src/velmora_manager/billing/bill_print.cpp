@@ -48,7 +48,9 @@ void add_totals(Layout& layout)
                     .left()
                     .at(76, 8, 140),
                 text_element("t_5", "小写:").right().at(bill_width - 180, 8, 50),
+                // A bill of waived lines only sums plain zeros, which must still read as money.
                 computed("compute_1", "sum(if(velmora_fyk_bak_mian_flag = '1', 0, velmora_fyk_bak_je) for all)")
+                    .format_as("#.00")
                     .sized(12)
                     .bold()
                     .at(bill_width - 130, 8, 130),

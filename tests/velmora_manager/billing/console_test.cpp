@@ -260,4 +260,122 @@ TEST_F(BillingConsole, OpensNoBillWithoutANumber)
     EXPECT_EQ(text_of("sle_2"), "");
 }
 
+TEST_F(BillingConsole, MovesThroughTheBillListAndAsksBeforeDiscardingADeletion)
+{
+    store_line(7, 1, "system");
+    store_line(9, 1, "system");
+    store_line(9, 2, "system");
+    click("cb_5");
+    EXPECT_EQ(focused(), "sle_2");
+    type("9");
+    EXPECT_THAT(shown("dw_2", {"in_iden"}), ElementsAre("7", "9"));
+    EXPECT_TRUE(grid("dw_2").is_selected(1));
+    press(Qt::Key_Down);
+    EXPECT_FALSE(grid("dw_2").is_selected(1));
+    EXPECT_TRUE(grid("dw_2").is_selected(2));
+    EXPECT_EQ(text_of("sle_2"), "9");
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid("dw_1").row_count(), 2);
+    EXPECT_FALSE(grid("dw_2").isVisible());
+
+    // Only a deletion is pending, which the modified count does not see.
+    click("dw_1", 1, "fy_iden");
+    click("dw_1", 0, "b_1");
+    expect_box("提示", "是否要放弃所修改的数据？", no);
+    click("cb_5");
+    EXPECT_EQ(grid("dw_1").row_count(), 1);
+    EXPECT_EQ(text_of("sle_2"), "9");
+    expect_box("提示", "数据有改动! 请保存");
+    click("cb_6");
+    expect_box("提示", "是否要放弃所修改的数据？", yes);
+    click("cb_5");
+    EXPECT_EQ(grid("dw_1").row_count(), 0);
+    EXPECT_EQ(text_of("sle_2"), "");
+    expect_box("提示", "是否要放弃所修改的数据？", no); // until a save, the deletion still counts
+    click("cb_7");
+
+    // Cancelling a new bill empties the number but leaves the mode to its own button.
+    click("cb_6");
+    EXPECT_EQ(text_of("sle_2"), "42");
+    expect_box("提示", "是否要放弃所修改的数据？", yes);
+    click("cb_5");
+    EXPECT_EQ(text_of("sle_2"), "");
+    EXPECT_EQ(text_of("cb_6"), "&N 取消开单");
+    click("cb_6");
+    EXPECT_EQ(text_of("cb_6"), "&N 开单");
+
+    call_up("9");
+    for (int line = 1; line <= 2; ++line) {
+        click("dw_1", 1, "fy_iden");
+        click("dw_1", 0, "b_1");
+    }
+    expect_box("提示：", "请输入消费项目!");
+    click("cb_1");
+    EXPECT_EQ(rows("select count(*) from velmora_fyk where in_iden = 9"), QStringList{"2"});
+    expect_box("提示", "是否要放弃所修改的数据？", no);
+    click("cb_7");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(is_open("w_velmora_gl_01"));
+}
+
+TEST_F(BillingConsole, AddsFromTheFeeCodeEntryByKeyAndChecksOutOnlyACalledUpBill)
+{
+    click("cbx_1");
+    EXPECT_EQ(focused(), "sle_3");
+    type("1");
+    EXPECT_THAT(shown("dw_4", {"item_iden"}), ElementsAre("1", "11", "12"));
+    EXPECT_EQ(grid("dw_4").current_row(), 1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(grid("dw_4").current_row(), 2);
+    expect_box("提示：", "编号为空!");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "sle_2");
+    expect_box("提示：", "编号为空!");
+    double_click("dw_4", 3, "fy_name");
+    EXPECT_EQ(focused(), "sle_2");
+
+    click("cb_6");
+    click("sle_3");
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "dw_1");
+    click("sle_3");
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_THAT(shown("dw_1", {"max_iden", "fy_iden"}), ElementsAre("1|长城干红", "2|青岛啤酒"));
+    click("sle_3");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("x");
+    EXPECT_EQ(grid("dw_4").row_count(), 0);
+    press(Qt::Key_Return);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(grid("dw_1").row_count(), 2);
+    save();
+
+    expect_box("提示", "是否要结帐？", yes);
+    expect_box("提示：", "请输入编号!");
+    click("cb_3");
+    fill("sle_2", "42"); // typed, but not called up with Enter
+    expect_box("提示", "是否要结帐？", yes);
+    expect_box("提示信息:", "客人没有费用!");
+    click("cb_3");
+    expect_box("提示", "是否要结帐？", no);
+    click("cb_3");
+    EXPECT_EQ(rows("select count(*) from velmora_fyk"), QStringList{"2"});
+    EXPECT_EQ(print_count(), 0);
+}
+
+TEST_F(BillingConsole, PrintsAWaivedBillAsNothingDue)
+{
+    store_line(7, 1, "system");
+    call_up("7");
+    click("dw_1", 1, "mian_flag");
+    save();
+    call_up("7");
+    check_out_bill();
+    EXPECT_THAT(rows("select je, md_je from velmora_jz"), ElementsAre("0|68"));
+    EXPECT_THAT(rows("select sum_je from qovu_jz"), ElementsAre("0"));
+    EXPECT_THAT(last_print(), Includes("免去金额: 68.00 小写: 0.00\n大写金额:\n"));
+}
+
 } // namespace
