@@ -31,8 +31,8 @@ void gf_print(Grid& objdw)
     stamp(objdw, "xtm", report_title);
     stamp(objdw, "zbr", "【Corvane软件】制表人: " + globals().gstruserid);
     stamp(objdw, "dqsj", "制表时间: " + server_minute());
-    // The print queue shows the report's own title; a report without one is named by the title in quotes.
+    // The print queue shows the report's own title; a report without one is named by the fixed title.
     objdw.print_settings().document_name =
-        objdw.definition().find("xtm") ? objdw.object("xtm").text : QString("'%1'").arg(report_title);
+        objdw.definition().find("xtm") ? objdw.object("xtm").text : QString(report_title);
     open_window("w_setprint", {.object = &objdw});
 }

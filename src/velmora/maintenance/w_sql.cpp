@@ -5,6 +5,8 @@
 #include "platform/ui/dialogs.h"
 #include "velmora/maintenance/result_grid.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr int least_pane_height = 60;
@@ -12,6 +14,14 @@ constexpr int least_pane_height = 60;
 bool is_query(const QString& sql)
 {
     return sql.startsWith("select");
+}
+
+/// Whether the statement writes rows, so that writing none of them is worth telling: the operator's condition found
+/// nothing. Other commands report no count of their own.
+bool writes_rows(const QString& sql)
+{
+    const QString command = sql.trimmed().section(QRegularExpression("\\s"), 0, 0);
+    return command == "insert" || command == "update" || command == "delete";
 }
 
 } // namespace
@@ -129,6 +139,8 @@ Outcome w_sql::run_query(const QString& sql)
 Outcome w_sql::run_command(const QString& sql)
 {
     Outcome ran = sqlca().execute_alone(sql);
+    if (ran && ran.rows_touched == 0 && writes_rows(sql))
+        ran.status = Outcome::Status::no_row;
     if (ran)
         tell("提示信息", "执行完毕！" + sql);
     return ran;

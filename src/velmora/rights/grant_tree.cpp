@@ -97,8 +97,11 @@ void GrantTree::toggle(TreeHandle handle)
         set_picture(handle, refuses ? refused : granted);
         if (refuses)
             mark_children(handle, refused);
-        if (is_grantable(parent_of(handle)))
-            follow_children(parent_of(handle));
+        // A grant opens the way to its item through the parent, and a refusal closes the parent once nothing under it
+        // is left; a parent refused beside a granted child, as stored, stays refused when a sibling is refused.
+        const TreeHandle parent = parent_of(handle);
+        if (is_grantable(parent) && (!refuses || !has_granted_child(parent)))
+            set_picture(parent, refuses ? refused : granted);
     }
     expandAll();
 }
@@ -119,12 +122,15 @@ void GrantTree::mark_children(TreeHandle parent, Mark mark)
     }
 }
 
+bool GrantTree::has_granted_child(TreeHandle parent) const
+{
+    return std::ranges::any_of(children_of(parent), [this](TreeHandle child) { return shows(child, granted); });
+}
+
 void GrantTree::follow_children(TreeHandle parent)
 {
-    const bool any =
-        std::ranges::any_of(children_of(parent), [this](TreeHandle child) { return shows(child, granted); });
     if (!shows(parent, fixed))
-        set_picture(parent, any ? granted : refused);
+        set_picture(parent, has_granted_child(parent) ? granted : refused);
 }
 
 std::vector<Grant> GrantTree::grants() const

@@ -40,4 +40,5 @@ private:
     void add_menu_items(TreeHandle parent, const MenuItem& menu, const RowSet& held);
     bool shows(TreeHandle handle, Mark mark) const;
     bool is_grantable(TreeHandle handle) const;
+    bool has_granted_child(TreeHandle parent) const;
 };

@@ -67,14 +67,14 @@ bool w_setprinter::has_valid_sizes(const Section& section)
 
 void w_setprinter::set_paper(const Section& section, int& paper)
 {
-    // A paper that cannot be read is still set, with the last code read in this confirm, so that every failure of
-    // both printers is told.
+    // A paper that cannot be read is not set: the code at hand belongs to no paper of this printer. The other printer
+    // is still tried, so that every failure is told; the notice shows the last code read in this confirm.
     int width = 0;
     int length = 0;
-    if (printer.of_getpapersize(section.name(), paper, width, length) == -1)
-        tell("提示", QString("取打印大小失败%1!%2").arg(section.number).arg(paper));
+    if (printer.of_getpapersize(section.name(), paper, width, length) != 1)
+        return tell("提示", QString("取打印大小失败%1!%2").arg(section.number).arg(paper));
     if (printer.of_setpapersize(section.name(), paper, whole_number_in(section.width),
-                                whole_number_in(section.length)) == -1)
+                                whole_number_in(section.length)) != 1)
         tell("提示", QString("设置大小失败%1%1!%2").arg(section.number).arg(paper));
 }
 

@@ -138,7 +138,7 @@ TEST_F(ReportPrint, StampsTheReportAndPrintsACopyInBlack)
     untitled.load({{QString("item")}});
     when_opened("w_setprint", [this] { press(Qt::Key_Escape); });
     gf_print(untitled);
-    EXPECT_EQ(untitled.definition().print.document_name, "'Corvane软件'");
+    EXPECT_EQ(untitled.definition().print.document_name, "Corvane软件");
 }
 
 TEST_F(ReportPrint, ThePrinterButtonOpensThePrintDialogOverTheWindowAndPrintsNothing)

@@ -70,6 +70,15 @@ TEST_F(SqlConsole, CommitsCommandsAtOnceAndSurvivesErrors)
     }
     EXPECT_THAT(shown("dw_1", {"column_1"}), ElementsAre("2"));
 
+    // A write whose condition finds nothing is told as such; a command without rows of its own is not.
+    for (const char* in_vain : {"update stock_base set sl = 1 where goods_iden = 'none'", "delete from dhd",
+                                "\ninsert into stock_base select * from stock_base where sl < 0"}) {
+        expect_box("提示信息", "执行错误:");
+        run(in_vain);
+    }
+    expect_box("提示信息", "执行完毕！create index stock_base_sl on stock_base (sl)");
+    run("create index stock_base_sl on stock_base (sl)");
+
     if (!address().is_local()) {
         run("select * from stock_base for update");
         EXPECT_FALSE(sqlca().in_transaction());

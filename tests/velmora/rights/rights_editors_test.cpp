@@ -151,6 +151,17 @@ TEST_F(RightsEditors, TicksKeepParentsAndChildrenInStepAndSpareTheAdministrator)
     click("dw_1", 1, "userid");
     EXPECT_THAT(ticked(), ElementsAre("single"));
 
+    // Items stored without their parent: refusing one of them grants the parent no more than before.
+    sql("update single_app_menu set menu_name = 'first'");
+    sql("insert into single_app_menu (userid, menu_name, app_menu_name, sys_righted)"
+        " select userid, 'second', app_menu_name, sys_righted from single_app_menu");
+    click("dw_1", 1, "userid");
+    for (const auto& [label, expected] :
+         std::vector<std::pair<QString, QString>>{{"甲", "second"}, {"乙", ""}, {"甲", "parent first"}}) {
+        click_item("tv_1", label);
+        EXPECT_EQ(ticked().join(' '), expected);
+    }
+
     fail_statement("delete from");
     click_and_read("cb_2", "删除数据失败!");
 }

@@ -113,9 +113,8 @@ TEST_F(Settings, PrinterSettingsAreCheckedWrittenAndShownAgain)
         expect_box("提示", "发票纸宽不在有效范围内!");
         click("cb_1");
         fill("em_paper_width_fp", "4191");
-        // The ledger printer is none: its paper is tried with the code that the invoice printer's gave.
+        // The ledger printer is none: its paper cannot be read, so none is set with the invoice printer's code.
         expect_box("提示", "取打印大小失败2!9");
-        expect_box("提示", "设置大小失败22!9");
         expect_box("提示", "设置完毕!");
         click("cb_1");
     });
