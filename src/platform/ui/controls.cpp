@@ -4,6 +4,8 @@
 #include "platform/values/gbk.h"
 
 #include <QDesktopServices>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTabBar>
@@ -110,6 +112,44 @@ void LineEdit::force_case(Case letter_case)
 void LineEdit::stop_at_edge()
 {
     typing_rules().stops_at_edge = true;
+}
+
+void LineEdit::focusInEvent(QFocusEvent* event)
+{
+    m_is_focused_by_click = event->reason() == Qt::MouseFocusReason;
+    QLineEdit::focusInEvent(event);
+}
+
+void LineEdit::focusOutEvent(QFocusEvent* event)
+{
+    m_is_focused_by_click = false;
+    m_keeps_selection = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void LineEdit::mousePressEvent(QMouseEvent* event)
+{
+    m_keeps_selection = std::exchange(m_is_focused_by_click, false) && hasSelectedText();
+    if (m_keeps_selection)
+        event->accept();
+    else
+        QLineEdit::mousePressEvent(event);
+}
+
+void LineEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_keeps_selection)
+        event->accept();
+    else
+        QLineEdit::mouseMoveEvent(event);
+}
+
+void LineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (std::exchange(m_keeps_selection, false))
+        event->accept();
+    else
+        QLineEdit::mouseReleaseEvent(event);
 }
 
 LineEdit::TypingRules& LineEdit::typing_rules()

@@ -61,11 +61,22 @@ public:
     /// Refuses typing that would not fit, in place of scrolling the text. Text set by code is kept whole.
     void stop_at_edge();
 
+protected:
+    // A click that brings the focus leaves the text that `getfocus` selected, as Tab does, so that what is typed
+    // next replaces it; without a selection the click places the caret as usual.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     class TypingRules;
     TypingRules& typing_rules();
 
     TypingRules* m_typing_rules = nullptr; ///< made by the first rule
+    bool m_is_focused_by_click = false;    ///< the press that is coming brought the focus
+    bool m_keeps_selection = false;        ///< from that press until its release
 };
 
 class MultiLineEdit : public ControlOf<QPlainTextEdit> {

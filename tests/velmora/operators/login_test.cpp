@@ -40,6 +40,9 @@ TEST_F(Login, RefusesWrongEntriesAsOftenAsTheyComeAndRemembersTheOperator)
     at_the_login([this] {
         EXPECT_EQ(control<QLineEdit>("sle_userid").selectedText(), "liming");
         EXPECT_EQ(control<QLineEdit>("sle_password").echoMode(), QLineEdit::Password);
+        click("sle_password");
+        type("Ab");
+        EXPECT_EQ(control<QLineEdit>("sle_password").text(), "Ab") << "a click selects the whole field, as Tab does";
         click("cb_2");
     });
 }

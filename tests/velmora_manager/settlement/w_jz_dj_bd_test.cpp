@@ -105,4 +105,20 @@ TEST_F(BillReprint, TheTypedNumberChoosesTheBillAndASettledOneHasNoImage)
     EXPECT_THAT(image(), IsEmpty()) << "an operator without checkouts chooses no bill";
 }
 
+TEST_F(BillReprint, AClickBackIntoTheNumberStartsTheChoiceAfresh)
+{
+    open("w_jz_dj_bd");
+    choose_bill("7");
+    click("sle_2");
+    EXPECT_EQ(focused(), "sle_2");
+    EXPECT_TRUE(control("dw_4").isVisible());
+    EXPECT_THAT(checkouts(), IsEmpty());
+    EXPECT_THAT(image(), IsEmpty());
+
+    type("9"); // over the whole number, not behind it
+    EXPECT_EQ(text_of("sle_2"), "9");
+    press(Qt::Key_Return);
+    EXPECT_THAT(checkouts(), ElementsAre("0"));
+}
+
 } // namespace
