@@ -45,10 +45,9 @@ struct SpareLogin {
     std::shared_ptr<Driver> take(const DatabaseAddress& wanted)
     {
         std::shared_ptr<Driver> taken = std::exchange(driver, nullptr);
-        const bool fits = address.server == wanted.server && address.database == wanted.database &&
-                          address.user == wanted.user && address.password == wanted.password;
-        return taken && fits && age.isValid() && age.elapsed() < life_milliseconds && taken->is_connected() ? taken
-                                                                                                            : nullptr;
+        return taken && address == wanted && age.isValid() && age.elapsed() < life_milliseconds && taken->is_connected()
+                   ? taken
+                   : nullptr;
     }
 };
 

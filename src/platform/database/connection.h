@@ -13,6 +13,8 @@ struct DatabaseAddress {
     QString password;
 
     bool is_local() const { return server == "."; }
+
+    friend bool operator==(const DatabaseAddress&, const DatabaseAddress&) = default;
 };
 
 /// A connection to SQLite or PostgreSQL that answers one SQL text alike on both.
