@@ -1,6 +1,8 @@
 #include "programs/common/libraries.h"
 #include "support/window_test.h"
 
+#include <QGuiApplication>
+
 using testing::ElementsAre;
 
 class Units : public WindowTest {
@@ -108,4 +110,32 @@ TEST_F(Units, CancelAndCloseAskBeforeLosingADeletionButEscDoesNot)
     press(Qt::Key_Escape);
     EXPECT_FALSE(is_open("w_jl_unit"));
     EXPECT_EQ(stored().size(), 2);
+}
+
+TEST_F(Units, OnlyTheNameIsTypedWithTheInputMethod)
+{
+    open("w_jl_unit");
+    const auto input_method_is_on = [] {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    const auto expect_input_method = [&](const QString& column, bool on) {
+        EXPECT_EQ(grid("dw_1").current_column(), column);
+        EXPECT_EQ(grid("dw_1").allows_input_method(), on) << column.toStdString();
+        EXPECT_EQ(input_method_is_on(), on) << column.toStdString();
+    };
+    click("cb_4");
+    expect_input_method("unit_code", false);
+    type("05");
+    press(Qt::Key_Return);
+    expect_input_method("unit_name", true);
+    press(Qt::Key_Right);
+    expect_input_method("here_code", false);
+    click("dw_1", 1, "unit_name");
+    expect_input_method("unit_name", true);
+    click("dw_1", 1, "here_code"); // this drops its list down
+    expect_input_method("here_code", false);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(is_open("w_jl_unit"));
 }

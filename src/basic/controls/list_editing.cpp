@@ -16,7 +16,12 @@ void prepare_for_entry(u_mydatawindow& list, const QString& chinese_columns, con
     list.dwf_cancel_fk();
     u_mydatawindow::dwf_redtext(list);
     list.object("b_1").visible = globals().del_flag != "no";
-    list.itemfocuschanged += [&list](const Cell& cell) { list.english_to_chinese(cell.column); };
+    list.itemfocuschanged += [&list](const Cell& cell) {
+        list.english_to_chinese(cell.column);
+        // Then the windows' own rule: only the Chinese columns are typed with the input method, also those that
+        // neither list names.
+        list.allow_input_method(list.str_chinese.contains(cell.column));
+    };
 }
 
 void show_retrieve_progress(w_center& sheet, Grid& list)

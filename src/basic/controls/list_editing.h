@@ -7,7 +7,7 @@ class w_center;
 // What the windows that edit a list of base data have in common.
 
 /// Sets a grid up for typing: no sorting or selecting, the current row in blue, the input method switched on in
-/// `chinese_columns` and off in `english_columns`. Its delete button `b_1` shows unless the venue has switched
+/// `chinese_columns` and off in every other column. Its delete button `b_1` shows unless the venue has switched
 /// deleting off.
 void prepare_for_entry(u_mydatawindow& list, const QString& chinese_columns, const QString& english_columns);
 

@@ -14,6 +14,7 @@ CellEditor::CellEditor(QWidget& grid) : m_line(&grid), m_list(&grid)
         editor->installEventFilter(&grid);
     }
     m_list.setMaxVisibleItems(15);
+    m_list.view()->installEventFilter(&grid);
     QObject::connect(&m_line, &QLineEdit::textEdited, &m_line, [this] {
         m_has_typed_text = true;
         edited();

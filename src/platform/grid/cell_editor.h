@@ -25,6 +25,8 @@ public:
     QWidget* widget() { return m_active; }
     QLineEdit* line() { return m_active == &m_line ? &m_line : nullptr; }
     bool is_part(const QObject* object) const { return object == &m_line || object == &m_list; }
+    /// The list of choices that drops down, which has the focus while it is open.
+    bool is_open_list(const QObject* object) const { return object == m_list.view(); }
     void move_into(QWidget& surface);
     void show_at(const QRect& area, bool has_focus);
     void show_list() { m_list.showPopup(); }

@@ -109,6 +109,10 @@ void Grid::changed(Change change)
         break;
     case Change::values:
         break;
+    case Change::choices:
+        if (const Element* field = current_field(); field && field->edit.kind == EditStyle::Kind::drop_down)
+            m_edited_record = nullptr; // its list is offered afresh
+        break;
     }
     m_view->repaint_all();
     place_editor();

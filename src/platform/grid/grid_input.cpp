@@ -280,6 +280,13 @@ bool Grid::eventFilter(QObject* receiver, QEvent* event)
 {
     if (!m_editor || !m_view)
         return false;
+    if (event->type() == QEvent::InputMethodQuery && m_editor->is_open_list(receiver)) {
+        // An item view switches the input method on for its search, whatever its column wants; a choice is
+        // picked, not typed.
+        receiver->event(event);
+        static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, false);
+        return true;
+    }
     const bool is_editor = m_editor->is_part(receiver);
     if (is_editor && event->type() == QEvent::Wheel) { // the wheel scrolls the rows, and never changes a value
         event->ignore();

@@ -105,6 +105,8 @@ void RowSet::announce(Change change)
         user->m_texts_by_value.clear();
         user->m_current_row = std::clamp(user->m_current_row, std::min(1, row_count()), row_count());
         user->changed(change);
+        if (user->m_parent)
+            user->m_parent->changed(Change::choices);
     }
 }
 
@@ -288,6 +290,7 @@ RowSet* RowSet::child(const QString& column)
     if (!child) {
         child = std::make_unique<RowSet>();
         child->set_layout(element->edit.list_layout);
+        child->m_parent = this;
         child->dberror += [this](const Outcome& failure, int row) { report(failure, row); };
     }
     child->m_connection = m_connection;

@@ -150,6 +150,7 @@ protected:
         row_count,   ///< a row was inserted or deleted
         values,      ///< values or the selection
         current_row, ///< the current row has moved
+        choices,     ///< the rows behind a drop-down have changed
     };
     virtual void changed(Change /*change*/) {}
     /// Called now and then during a retrieval that can be stopped.
@@ -192,6 +193,7 @@ private:
     std::optional<Expression> m_filter;
     std::vector<SortKey> m_sort;
     std::map<QString, std::unique_ptr<RowSet>> m_children;
+    RowSet* m_parent = nullptr; ///< whose drop-down these rows fill
     bool m_was_loaded = false;
 
     mutable std::map<QString, std::optional<Expression>> m_expressions;

@@ -40,12 +40,17 @@ std::optional<PrinterChoice> choose_printer(QWidget* owner)
     QPrintDialog dialog(&job, owner);
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize); // a file is the PDF printer
 
-    // The dialog turns a user-defined paper into Letter by itself, so its paper counts only once the operator has
-    // seen it, behind the properties button.
+    // The dialog turns a user-defined paper into a standard one by itself, so its paper counts only once the operator
+    // has confirmed it behind the properties button. The dialog's own handler of that button has shown the
+    // properties and seen them closed before this one runs.
     const auto* properties = dialog.findChild<QAbstractButton*>("properties");
     bool has_seen_paper = !properties;
-    if (properties)
-        QObject::connect(properties, &QAbstractButton::clicked, &dialog, [&] { has_seen_paper = true; });
+    if (properties) {
+        QObject::connect(properties, &QAbstractButton::clicked, &dialog, [&] {
+            for (const QDialog* sheet : dialog.findChildren<QDialog*>())
+                has_seen_paper = has_seen_paper || sheet->result() == QDialog::Accepted;
+        });
+    }
     if (!run_dialog(dialog))
         return std::nullopt;
     PrinterChoice choice = choice_in(job);

@@ -113,17 +113,26 @@ Value ColumnType::convert(Value value) const
     return value;
 }
 
+bool ColumnType::fits(const Value& value) const
+{
+    if (value.is_null() || width <= 0)
+        return true;
+    if (kind == Value::Kind::text)
+        return character_count(value.text()) <= width;
+    if (kind == Value::Kind::number)
+        return value.number().whole_digits() <= width - std::max(places, 0);
+    return true;
+}
+
 std::optional<Value> ColumnType::parse(const QString& typed) const
 {
     if (kind == Value::Kind::text)
-        return width > 0 && character_count(typed) > width ? std::nullopt : std::optional<Value>(typed);
+        return fits(typed) ? std::optional<Value>(typed) : std::nullopt;
     if (typed.trimmed().isEmpty())
         return Value();
 
     Value value = convert(typed);
-    const bool too_wide =
-        kind == Value::Kind::number && width > 0 && value.number().whole_digits() > width - std::max(places, 0);
-    if (value.is_null() || too_wide)
+    if (value.is_null() || !fits(value))
         return std::nullopt;
     return value;
 }

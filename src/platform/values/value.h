@@ -77,6 +77,9 @@ struct ColumnType {
 
     /// `value` in this kind, a number rounded to the places; null when it has no such form. Ignores the width.
     Value convert(Value value) const;
+    /// Whether the column can store `value`: a text no longer than its width, a number with no more whole digits than
+    /// it has room for. Null fits.
+    bool fits(const Value& value) const;
     /// What an operator typed, as a value; nothing when it is not of this kind or too wide.
     /// Blank text is null in a number or time column.
     std::optional<Value> parse(const QString& typed) const;

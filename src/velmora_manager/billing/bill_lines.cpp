@@ -38,11 +38,17 @@ std::int64_t next_line_number(const RowSet& lines, const LineNumbers& taken)
     return std::max(lines.value(1, "max").integer(), taken.empty() ? 0 : *taken.rbegin()) + 1;
 }
 
+const ColumnType& amount_type(const RowSet& lines)
+{
+    const Layout& layout = lines.definition();
+    return layout.columns.at(static_cast<std::size_t>(layout.column_index(amount_column(lines)))).type;
+}
+
 /// Leaves alone the lines whose amount is right, since another workstation may have changed them meanwhile.
 void price(RowSet& lines)
 {
     for (int row = 1; row <= lines.row_count(); ++row) {
-        const Value amount = ColumnType::money().convert(lines.value(row, "sum_je"));
+        const Value amount = amount_type(lines).convert(lines.value(row, "sum_je"));
         if (amount == lines.value(row, amount_column(lines)))
             continue;
         lines.set_value(row, amount_column(lines), amount);
@@ -143,6 +149,12 @@ Result<int, BillingError> add_line(Connection& database, RowSet& lines, const Li
     if (!request.room_code.isEmpty())
         lines.set_value(row, "house_code", request.room_code);
     return row;
+}
+
+bool amount_fits(const RowSet& lines, int row, const Decimal& quantity)
+{
+    const ColumnType& type = amount_type(lines);
+    return type.fits(type.convert(quantity * lines.number(row, "price")));
 }
 
 Result<std::int64_t, BillingError> save_bill(Connection& database, RowSet& lines, const SaveRequest& request)

@@ -26,6 +26,9 @@ struct LineRequest {
 /// Appends one unit of a fee item to `lines`, priced from the dictionary, and answers its row. Stores nothing.
 Result<int, BillingError> add_line(Connection& database, RowSet& lines, const LineRequest& request);
 
+/// Whether a line of `lines` at `quantity` has an amount, at its price, that the amount column can store.
+bool amount_fits(const RowSet& lines, int row, const Decimal& quantity);
+
 struct SaveRequest {
     Bill bill;
     bool is_new = false; ///< its number was only offered, and is now drawn from the counter

@@ -19,6 +19,7 @@ ConsoleWindow::ConsoleWindow(const QString& lines_layout) : dw_1(add<u_mydatawin
     cb_2->clicked += [this] { print_bill(*dw_print, m_last_checkout); };
     dw_1->pre_open_set_intial += [this] { dw_1->lng_select = u_mydatawindow::Selection::none; };
     dw_1->constructor += [this] { dw_1->dwf_cancel_fk(); };
+    dw_1->itemchanged += [this](const Cell& cell) { return refuses_quantity(cell) ? 1 : 0; };
     dw_1->buttonclicked += [this](const Hit& hit) {
         if (hit.name() == "b_1" && dw_1->delete_row(dw_1->current_row()))
             line_deleted();
@@ -69,6 +70,16 @@ void ConsoleWindow::charge(const Bill& bill, FeePicker::Route route)
     dw_1->scroll_to_row(*row);
     dw_1->set_current_column("jf_number");
     dw_1->setFocus();
+}
+
+bool ConsoleWindow::refuses_quantity(const Cell& cell) const
+{
+    if (cell.column != "jf_number")
+        return false;
+    const Layout& lines = dw_1->definition();
+    const std::optional<Value> quantity =
+        lines.columns.at(static_cast<std::size_t>(lines.column_index(cell.column))).type.parse(cell.text);
+    return quantity && !amount_fits(*dw_1, cell.row, quantity->number());
 }
 
 bool ConsoleWindow::accept_typed_quantity()

@@ -20,6 +20,8 @@ protected:
     static void report(const BillingError& error);
     /// Adds what the picker names to `bill`, and goes to the new line's quantity.
     void charge(const Bill& bill, FeePicker::Route route);
+    /// Moves the quantity being typed into its line; or says that it is refused, also one whose amount would not
+    /// fit its column.
     bool accept_typed_quantity();
     /// Whether there are lines and all of them are saved; otherwise says why not.
     bool lines_are_ready();
@@ -40,6 +42,8 @@ protected:
     Event<> line_deleted;
 
 private:
+    bool refuses_quantity(const Cell& cell) const;
+
     Value d_date; ///< the server's time when the console opened; every added line carries it
     Checkout m_last_checkout;
 };

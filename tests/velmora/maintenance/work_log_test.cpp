@@ -82,6 +82,19 @@ TEST_F(WorkLog, AnUnconfirmedChoiceKeepsTheList)
     EXPECT_EQ(grid("dw_1").row_count(), 4);
 }
 
+TEST_F(WorkLog, ThePickedOperatorCanGiveWayToAllAgain)
+{
+    open("w_7_1_log");
+    in_chooser([&] {
+        click("dw_1", 1, "str_employ");
+        pick("dw_1", "全部用户");
+        pick("dw_1", "ab1");
+        pick("dw_1", "全部用户");
+        click("cb_1");
+    });
+    EXPECT_EQ(grid("dw_1").row_count(), 4);
+}
+
 TEST_F(WorkLog, AFailedClearingDeletesNothing)
 {
     open("w_log");

@@ -159,7 +159,8 @@ TEST_F(BillingConsole, RefusesWhatCannotBeChargedAndKeepsWhatWasTyped)
     expect_box("提示：", "此费用项目不是费用明细!");
     double_click_item("tv_3", "酒水");
     double_click_item("tv_3", "果盘");
-    for (const QString quantity : {"2'%", "12345678901"}) {
+    // The last is no wider than the quantity's column, but its amount at 68 is wider than the amount's.
+    for (const QString quantity : {"2'%", "12345678901", "1470588236"}) {
         press(Qt::Key_A, Qt::ControlModifier);
         type(quantity);
         expect_box("提示：", "数据无效,请重新输入!");
