@@ -39,6 +39,7 @@ FrameWindow::FrameWindow() : m_menu_bar(new QMenuBar), m_toolbar(new QToolBar), 
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolbar->setIconSize({24, 24});
     m_client_area->viewport()->installEventFilter(this);
+    connect(m_client_area, &QMdiArea::subWindowActivated, this, [this] { fit_drop_downs(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
@@ -58,7 +59,9 @@ void FrameWindow::set_menu(std::unique_ptr<MenuItem> menu)
     m_toolbar->clear();
     // The old menu lives on, since one of its items may be what is running.
     m_former_menus.push_back(std::exchange(m_menu, std::move(menu)));
+    m_groups.clear();
     add_items(*m_menu_bar, *m_menu);
+    fit_drop_downs();
     build_toolbar();
 }
 
@@ -69,10 +72,33 @@ void FrameWindow::add_items(QWidget& holder, const MenuItem& parent)
         if (item->items().empty())
             continue;
         QMenu* drop_down = m_drop_downs.emplace_back(std::make_unique<QMenu>(this)).get();
-        item->menu_action().setMenu(drop_down);
+        m_groups.push_back({&item->menu_action(), drop_down, item->design().lists_sheets});
         add_items(*drop_down, *item);
+        drop_down->installEventFilter(this); // to hear when its items are shown or hidden
         if (item->design().lists_sheets)
             connect(drop_down, &QMenu::aboutToShow, this, [=, this] { list_sheets(*drop_down); });
+    }
+}
+
+// Qt pops a drop-down without a visible item up at no size, where it takes every click and key unseen, and from
+// then on never brings that drop-down to the screen again. So a group has its drop-down only while there is
+// something in it to choose: an operator who may choose nothing there clicks it in vain.
+void FrameWindow::fit_drop_downs()
+{
+    const bool lists_a_sheet = std::ranges::any_of(m_client_area->subWindowList(), [](const QMdiSubWindow* border) {
+        return sheet_in(border) && !is_backdrop(*border);
+    });
+    const auto is_choice = [this](const QAction* action) {
+        const bool is_sheet_entry = std::ranges::find(m_sheet_entries, action, &std::unique_ptr<QAction>::get) !=
+                                    m_sheet_entries.end(); // of the last drop-down: the sheets are counted anew
+        return action->isVisible() && !action->isSeparator() && !is_sheet_entry;
+    };
+    for (const Group& group : m_groups) {
+        const bool has_choice =
+            (group.lists_sheets && lists_a_sheet) || std::ranges::any_of(group.drop_down->actions(), is_choice);
+        QMenu* wanted = has_choice ? group.drop_down : nullptr;
+        if (group.item->menu() != wanted)
+            group.item->setMenu(wanted);
     }
 }
 
@@ -149,6 +175,8 @@ bool FrameWindow::close_inner_windows()
 
 bool FrameWindow::eventFilter(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::ActionChanged && qobject_cast<QMenu*>(receiver))
+        fit_drop_downs();
     if (event->type() == QEvent::Resize) {
         for (QMdiSubWindow* border : m_client_area->subWindowList()) {
             if (is_backdrop(*border))
