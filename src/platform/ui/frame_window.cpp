@@ -147,18 +147,31 @@ std::vector<Window*> FrameWindow::sheets() const
 void FrameWindow::take_sheet(Window& sheet)
 {
     const QSize designed = sheet.size();
+    const auto sheets_before =
+        static_cast<int>(std::ranges::count_if(m_client_area->subWindowList(), [](const QMdiSubWindow* border) {
+            return sheet_in(border) && !is_backdrop(*border);
+        }));
     QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration());
     border->setAttribute(Qt::WA_DeleteOnClose, false);
     border->hide();
-    border->move(0, 0); // Qt would put it beside the others, and partly out of sight
     sheet.m_sheet_border = border;
     sheet.setAutoFillBackground(true);
     border->setEnabled(sheet.m_has_border); // or a click would raise a backdrop over the other sheets
-    if (sheet.m_has_border)
-        border->resize(
-            designed.grownBy(border->contentsMargins()).boundedTo(m_client_area->size().expandedTo(designed)));
-    else
-        border->setGeometry(m_client_area->viewport()->rect());
+    if (!sheet.m_has_border)
+        return border->setGeometry(m_client_area->viewport()->rect());
+    border->resize(designed.grownBy(border->contentsMargins()).boundedTo(m_client_area->size().expandedTo(designed)));
+    // Qt would put it beside the others, and partly out of sight.
+    border->move(cascade_position(sheets_before, border->size(), border->contentsMargins().top()));
+}
+
+// Each sheet opens one title bar lower and further right than the one before, so that the title of every sheet
+// stays in sight; where that would reach out of the client area, the cascade starts again at the top-left corner.
+QPoint FrameWindow::cascade_position(int sheets_before, QSize size, int step) const
+{
+    const QSize room = m_client_area->viewport()->size() - size;
+    const int places = step > 0 ? 1 + std::max(0, std::min(room.width(), room.height()) / step) : 1;
+    const int place = sheets_before % places;
+    return {place * step, place * step};
 }
 
 bool FrameWindow::close_inner_windows()
