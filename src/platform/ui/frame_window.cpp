@@ -147,10 +147,11 @@ std::vector<Window*> FrameWindow::sheets() const
 void FrameWindow::take_sheet(Window& sheet)
 {
     const QSize designed = sheet.size();
-    const auto sheets_before =
-        static_cast<int>(std::ranges::count_if(m_client_area->subWindowList(), [](const QMdiSubWindow* border) {
-            return sheet_in(border) && !is_backdrop(*border);
-        }));
+    std::vector<QPoint> taken; // the corners of the sheets open before
+    for (const QMdiSubWindow* border : m_client_area->subWindowList()) {
+        if (sheet_in(border) && !is_backdrop(*border))
+            taken.push_back(border->pos());
+    }
     QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration());
     border->setAttribute(Qt::WA_DeleteOnClose, false);
     border->hide();
@@ -160,18 +161,26 @@ void FrameWindow::take_sheet(Window& sheet)
     if (!sheet.m_has_border)
         return border->setGeometry(m_client_area->viewport()->rect());
     border->resize(designed.grownBy(border->contentsMargins()).boundedTo(m_client_area->size().expandedTo(designed)));
-    // Qt would put it beside the others, and partly out of sight.
-    border->move(cascade_position(sheets_before, border->size(), border->contentsMargins().top()));
+    // Not where Qt would put it, beside the others and partly out of sight.
+    border->move(cascade_position(taken, border->size(), border->contentsMargins().top()));
 }
 
 // Each sheet opens one title bar lower and further right than the one before, so that the title of every sheet
 // stays in sight; where that would reach out of the client area, the cascade starts again at the top-left corner.
-QPoint FrameWindow::cascade_position(int sheets_before, QSize size, int step) const
+// A place that an open sheet holds is passed over while there is a free one.
+QPoint FrameWindow::cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const
 {
     const QSize room = m_client_area->viewport()->size() - size;
     const int places = step > 0 ? 1 + std::max(0, std::min(room.width(), room.height()) / step) : 1;
-    const int place = sheets_before % places;
-    return {place * step, place * step};
+    const auto corner = [&](std::size_t place) {
+        const int offset = static_cast<int>(place % places) * step;
+        return QPoint(offset, offset);
+    };
+    for (std::size_t place = taken.size(); place < taken.size() + places; ++place) {
+        if (std::ranges::find(taken, corner(place)) == taken.end())
+            return corner(place);
+    }
+    return corner(taken.size());
 }
 
 bool FrameWindow::close_inner_windows()

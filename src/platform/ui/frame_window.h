@@ -37,8 +37,8 @@ private:
     };
 
     void take_sheet(Window& sheet);
-    /// Where a sheet of `size` opens when `sheets_before` others are open; `step` is the height of its title bar.
-    QPoint cascade_position(int sheets_before, QSize size, int step) const;
+    /// Where a sheet of `size` opens beside open sheets at `taken`; `step` is the height of its title bar.
+    QPoint cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const;
     void add_items(QWidget& holder, const MenuItem& parent);
     void fit_drop_downs();
     void build_toolbar();

@@ -128,6 +128,12 @@ TEST_F(Windows, SheetsOpenCascadedAndBeginAgainWhereTheyWouldReachOut)
     }
     EXPECT_EQ(new_beginnings, 1);
     EXPECT_EQ(top_sheet()->class_name(), "w_10");
+
+    // One that opens after another has closed takes a free place, and lies over no other.
+    const QPoint freed = find_window("w_5")->outer().pos();
+    ASSERT_TRUE(find_window("w_5")->close());
+    define("w_11", Window::Kind::sheet);
+    EXPECT_EQ(open("w_11")->outer().pos(), freed);
 }
 
 TEST_F(Windows, HaltAndRestartLeaveEveryWaitingHandler)
