@@ -68,7 +68,9 @@ protected:
         confirm();
     }
 
-    const QString lock_title = " ";
+    /// An empty title, which the window manager shows empty.
+    const QString no_title = " ";
+    const QString lock_title = no_title;
     Value bill;
 };
 
@@ -102,6 +104,33 @@ TEST_F(RealProgram, ServesAShiftFromLoginToExit)
     EXPECT_EQ(exit_code(), 0);
     EXPECT_EQ(book_violations(books), QStringList());
     EXPECT_EQ(stored("select count(*) - 1 from work_log"), runs_before);
+}
+
+TEST_F(RealProgram, KeepsModalWindowsInFrontAndEmptyTitlesEmpty)
+{
+    desktop.launch(program, "velmora");
+    log_in("system");
+    choose_menu(2, 0); // 本操作员统计
+    desktop.wait_for(frame_title);
+    desktop.press("alt+r"); // 提取数据 asks for the dates
+    desktop.wait_for("查询时间工具");
+    desktop.press("BackSpace alt+o");
+    desktop.wait_for(no_title); // 请输入有效日期！
+    desktop.minimise();
+    desktop.wait_for(no_title);
+    desktop.press("Return");
+    desktop.wait_for("查询时间工具");
+    desktop.press("Escape");
+
+    choose_menu(4, 2);
+    desktop.wait_for(lock_title);
+    desktop.minimise();
+    desktop.wait_for(lock_title);
+    desktop.press("1 Return");
+    desktop.wait_for(frame_title);
+    desktop.press("alt+F4");
+    confirm();
+    EXPECT_EQ(exit_code(), 0);
 }
 
 } // namespace

@@ -111,6 +111,12 @@ void Desktop::drag(int x, int y, QPoint offset) const
     xdotool({"mouseup", "1"});
 }
 
+void Desktop::minimise() const
+{
+    xdotool({"getactivewindow", "windowminimize"});
+    QThread::msleep(500);
+}
+
 QPoint Desktop::position() const
 {
     const QRegularExpressionMatch found =

@@ -43,6 +43,9 @@ public:
     /// Presses the left button at a point of the window that has the focus, moves the pointer by `offset` in a few
     /// steps, and releases the button there.
     void drag(int x, int y, QPoint offset) const;
+    /// Minimises the window that has the focus, as the button that the window manager draws on it does, and gives
+    /// the window manager a moment to carry that out.
+    void minimise() const;
     /// Where the window that has the focus stands on the screen.
     QPoint position() const;
 

@@ -7,7 +7,10 @@ w_center::w_center()
     set_kind(Kind::sheet);
     setWindowTitle("基础窗口");
     set_size(3575, 1996);
-    open += [this] { move_to({0, 0}); };
+    open += [this] {
+        if (!is_in_frame()) // a sheet opens where the frame's cascade puts it, so that it hides no other
+            move_to({0, 0});
+    };
     cancel_retrieve_event += [this] { cancel_retrieve = false; };
 }
 

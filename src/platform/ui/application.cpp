@@ -63,6 +63,35 @@ bool route_key(QWidget& receiver, const QKeyEvent& event)
     return handled || (window && !window->is_open());
 }
 
+/// Undoes what a window manager does to a top-level window that the program's windows cannot have.
+void keep_window_as_designed(QWidget& window, const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::Show:
+    case QEvent::WindowTitleChange:
+        // Qt gives a window without a title the program's name, which a box that has no title must not show.
+        if (window.windowTitle().isEmpty() && window.windowHandle())
+            window.windowHandle()->setTitle(" ");
+        break;
+    case QEvent::WindowStateChange:
+        // A window manager may offer to minimise any window. A modal one out of sight would leave its opener
+        // looking ready but deaf to every key and click, so it comes back at once.
+        if (window.isModal() && window.isMinimized()) {
+            QMetaObject::invokeMethod(
+                &window,
+                [&window] {
+                    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+                    window.raise();
+                    window.activateWindow();
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 bool dispatch(const std::function<void()>& work)
@@ -255,6 +284,8 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
 {
     if (this != current_application)
         return false;
+    if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow())
+        keep_window_as_designed(*static_cast<QWidget*>(receiver), *event);
     if (is_input(*event)) {
         wind_idle_timer();
         if (m_busy && !takes_input_while_busy(*receiver))

@@ -39,6 +39,7 @@ FrameWindow::FrameWindow() : m_menu_bar(new QMenuBar), m_toolbar(new QToolBar), 
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolbar->setIconSize({24, 24});
     m_client_area->viewport()->installEventFilter(this);
+    connect(m_client_area, &QMdiArea::subWindowActivated, this, [this] { fit_drop_downs(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
@@ -58,7 +59,9 @@ void FrameWindow::set_menu(std::unique_ptr<MenuItem> menu)
     m_toolbar->clear();
     // The old menu lives on, since one of its items may be what is running.
     m_former_menus.push_back(std::exchange(m_menu, std::move(menu)));
+    m_groups.clear();
     add_items(*m_menu_bar, *m_menu);
+    fit_drop_downs();
     build_toolbar();
 }
 
@@ -69,10 +72,33 @@ void FrameWindow::add_items(QWidget& holder, const MenuItem& parent)
         if (item->items().empty())
             continue;
         QMenu* drop_down = m_drop_downs.emplace_back(std::make_unique<QMenu>(this)).get();
-        item->menu_action().setMenu(drop_down);
+        m_groups.push_back({&item->menu_action(), drop_down, item->design().lists_sheets});
         add_items(*drop_down, *item);
+        drop_down->installEventFilter(this); // to hear when its items are shown or hidden
         if (item->design().lists_sheets)
             connect(drop_down, &QMenu::aboutToShow, this, [=, this] { list_sheets(*drop_down); });
+    }
+}
+
+// Qt pops a drop-down without a visible item up at no size, where it takes every click and key unseen, and from
+// then on never brings that drop-down to the screen again. So a group has its drop-down only while there is
+// something in it to choose: an operator who may choose nothing there clicks it in vain.
+void FrameWindow::fit_drop_downs()
+{
+    const bool lists_a_sheet = std::ranges::any_of(m_client_area->subWindowList(), [](const QMdiSubWindow* border) {
+        return sheet_in(border) && !is_backdrop(*border);
+    });
+    const auto is_choice = [this](const QAction* action) {
+        const bool is_sheet_entry = std::ranges::find(m_sheet_entries, action, &std::unique_ptr<QAction>::get) !=
+                                    m_sheet_entries.end(); // of the last drop-down: the sheets are counted anew
+        return action->isVisible() && !action->isSeparator() && !is_sheet_entry;
+    };
+    for (const Group& group : m_groups) {
+        const bool has_choice =
+            (group.lists_sheets && lists_a_sheet) || std::ranges::any_of(group.drop_down->actions(), is_choice);
+        QMenu* wanted = has_choice ? group.drop_down : nullptr;
+        if (group.item->menu() != wanted)
+            group.item->setMenu(wanted);
     }
 }
 
@@ -121,18 +147,40 @@ std::vector<Window*> FrameWindow::sheets() const
 void FrameWindow::take_sheet(Window& sheet)
 {
     const QSize designed = sheet.size();
+    std::vector<QPoint> taken; // the corners of the sheets open before
+    for (const QMdiSubWindow* border : m_client_area->subWindowList()) {
+        if (sheet_in(border) && !is_backdrop(*border))
+            taken.push_back(border->pos());
+    }
     QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration());
     border->setAttribute(Qt::WA_DeleteOnClose, false);
     border->hide();
-    border->move(0, 0); // Qt would put it beside the others, and partly out of sight
     sheet.m_sheet_border = border;
     sheet.setAutoFillBackground(true);
     border->setEnabled(sheet.m_has_border); // or a click would raise a backdrop over the other sheets
-    if (sheet.m_has_border)
-        border->resize(
-            designed.grownBy(border->contentsMargins()).boundedTo(m_client_area->size().expandedTo(designed)));
-    else
-        border->setGeometry(m_client_area->viewport()->rect());
+    if (!sheet.m_has_border)
+        return border->setGeometry(m_client_area->viewport()->rect());
+    border->resize(designed.grownBy(border->contentsMargins()).boundedTo(m_client_area->size().expandedTo(designed)));
+    // Not where Qt would put it, beside the others and partly out of sight.
+    border->move(cascade_position(taken, border->size(), border->contentsMargins().top()));
+}
+
+// Each sheet opens one title bar lower and further right than the one before, so that the title of every sheet
+// stays in sight; where that would reach out of the client area, the cascade starts again at the top-left corner.
+// A place that an open sheet holds is passed over while there is a free one.
+QPoint FrameWindow::cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const
+{
+    const QSize room = m_client_area->viewport()->size() - size;
+    const int places = step > 0 ? 1 + std::max(0, std::min(room.width(), room.height()) / step) : 1;
+    const auto corner = [&](std::size_t place) {
+        const int offset = static_cast<int>(place % places) * step;
+        return QPoint(offset, offset);
+    };
+    for (std::size_t place = taken.size(); place < taken.size() + places; ++place) {
+        if (std::ranges::find(taken, corner(place)) == taken.end())
+            return corner(place);
+    }
+    return corner(taken.size());
 }
 
 bool FrameWindow::close_inner_windows()
@@ -149,6 +197,8 @@ bool FrameWindow::close_inner_windows()
 
 bool FrameWindow::eventFilter(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::ActionChanged && qobject_cast<QMenu*>(receiver))
+        fit_drop_downs();
     if (event->type() == QEvent::Resize) {
         for (QMdiSubWindow* border : m_client_area->subWindowList()) {
             if (is_backdrop(*border))

@@ -29,8 +29,18 @@ protected:
 private:
     friend class WindowOpener;
 
+    /// A menu item with items of its own, and the drop-down that shows them.
+    struct Group {
+        QAction* item;
+        QMenu* drop_down;
+        bool lists_sheets;
+    };
+
     void take_sheet(Window& sheet);
+    /// Where a sheet of `size` opens beside open sheets at `taken`; `step` is the height of its title bar.
+    QPoint cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const;
     void add_items(QWidget& holder, const MenuItem& parent);
+    void fit_drop_downs();
     void build_toolbar();
     void list_sheets(QMenu& drop_down);
 
@@ -40,5 +50,6 @@ private:
     std::unique_ptr<MenuItem> m_menu;
     std::vector<std::unique_ptr<MenuItem>> m_former_menus;
     std::vector<std::unique_ptr<QMenu>> m_drop_downs;
+    std::vector<Group> m_groups; ///< of the present menu
     std::vector<std::unique_ptr<QAction>> m_sheet_entries;
 };

@@ -30,6 +30,8 @@ public:
     Window* opener() const { return m_opener; }
     bool is_open() const { return m_phase != Phase::closed; }
     bool is_on_show() const { return m_phase == Phase::shown; }
+    /// True for a sheet that has opened inside the frame, which stands where the frame's cascade puts it.
+    bool is_in_frame() const { return m_sheet_border != nullptr; }
 
     /// Asks `closequery`, then raises `closing`. The object lives on until no handler runs any more.
     bool close();

@@ -8,7 +8,7 @@
 
 w_idle::w_idle()
 {
-    setWindowTitle(" "); // Qt would put the program's name into an empty one
+    setWindowTitle({});
     remove_close_box();
     set_background(this, QColor(166, 202, 240));
     p_1->setFixedSize(32, 32);

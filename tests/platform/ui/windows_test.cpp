@@ -7,6 +7,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <QMdiArea>
+
 namespace {
 
 class Windows : public WindowTest {
@@ -100,6 +102,38 @@ TEST_F(Windows, ASheetThatRefusesToCloseKeepsTheFrameOpen)
     expect_box("提示", "退出?", yes);
     EXPECT_TRUE(frame->close());
     EXPECT_TRUE(open_windows().empty());
+}
+
+TEST_F(Windows, SheetsOpenCascadedAndBeginAgainWhereTheyWouldReachOut)
+{
+    register_window<FrameWindow>("w_frame");
+    auto* frame = dynamic_cast<FrameWindow*>(open("w_frame"));
+    frame->resize(900, 600);
+    settle();
+    const QSize room = frame->client_area().viewport()->size();
+    QPoint expected(0, 0);
+    int new_beginnings = 0;
+    for (int sheet = 1; sheet <= 10; ++sheet) {
+        const QString name = QString("w_%1").arg(sheet);
+        define(name, Window::Kind::sheet);
+        const QWidget& border = open(name)->outer();
+        const int title_bar = border.contentsMargins().top();
+        ASSERT_GT(title_bar, 10);
+        if (!QRect({}, room).contains(QRect(expected, border.size()))) {
+            expected = {0, 0};
+            ++new_beginnings;
+        }
+        EXPECT_EQ(border.pos(), expected) << qPrintable(name);
+        expected += QPoint(title_bar, title_bar);
+    }
+    EXPECT_EQ(new_beginnings, 1);
+    EXPECT_EQ(top_sheet()->class_name(), "w_10");
+
+    // One that opens after another has closed takes a free place, and lies over no other.
+    const QPoint freed = find_window("w_5")->outer().pos();
+    ASSERT_TRUE(find_window("w_5")->close());
+    define("w_11", Window::Kind::sheet);
+    EXPECT_EQ(open("w_11")->outer().pos(), freed);
 }
 
 TEST_F(Windows, HaltAndRestartLeaveEveryWaitingHandler)

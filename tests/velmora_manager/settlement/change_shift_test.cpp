@@ -4,6 +4,11 @@
 #include "velmora/menus/main_menus.h"
 #include "velmora/shell/w_main_window.h"
 
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
+
 namespace {
 
 class Handover : public WindowTest {
@@ -33,6 +38,33 @@ protected:
     void expect_refusal() { expect_box("提示", "验证登录有错(请与系统管理员联系)."); }
     bool may_edit_fees() const { return frame->menu()->find("m_6")->is_enabled(); }
 
+    /// Clicks a group of the menu bar, and answers whether a drop-down came onto the screen; closes it again.
+    bool drops_down(const QString& group)
+    {
+        auto* bar = frame->findChild<QMenuBar*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(&frame->menu()->find(group)->menu_action()).center());
+        settle();
+        QWidget* drop_down = QApplication::activePopupWidget();
+        const bool is_shown = drop_down && drop_down->windowHandle() && drop_down->windowHandle()->isExposed();
+        if (drop_down)
+            QTest::keyClick(drop_down, Qt::Key_Escape);
+        settle();
+        return is_shown;
+    }
+
+    /// The groups of the menu bar in which the operator can choose something.
+    QStringList groups_with_choices() const
+    {
+        QStringList ids;
+        for (const auto& group : frame->menu()->items()) {
+            if (std::ranges::any_of(group->items(),
+                                    [](const auto& item) { return item->is_visible() && !item->is_separator(); }))
+                ids << group->id();
+        }
+        return ids;
+    }
+
     w_main_window* frame = nullptr;
 };
 
@@ -48,6 +80,18 @@ TEST_F(Handover, EachOperatorGetsHisOwnRightsAndNotHisPredecessors)
 
     in_dialog([&] { enter("system", "1"); });
     EXPECT_EQ(rows("select count(*) from all_menu"), QStringList{"25"});
+}
+
+TEST_F(Handover, EveryGroupDropsDownAgainAfterAnOperatorClickedItEmpty)
+{
+    EXPECT_FALSE(groups_with_choices().contains("m_2")); // liming may set nothing up
+    EXPECT_FALSE(drops_down("m_2"));
+    for (const char* next : {"wangfang", "system"}) {
+        in_dialog([&] { enter(next, "1"); });
+        EXPECT_TRUE(groups_with_choices().contains("m_2")) << next;
+        for (const QString& group : groups_with_choices())
+            EXPECT_TRUE(drops_down(group)) << qPrintable(group) << " for " << next;
+    }
 }
 
 TEST_F(Handover, OnlyWrongPasswordsCountAndTheThirdEndsIt)
