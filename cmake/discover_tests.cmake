@@ -14,8 +14,9 @@ function(add_suites folder program)
         foreach(server sqlite postgresql)
             set(name ${server}.${folder}.${suite})
             add_test(${name} ${program} --gtest_filter=${suite}.* --gtest_brief=1)
+            # As on a system set up without a locale, whose own texts would be English.
             set_tests_properties(${name} PROPERTIES
-                ENVIRONMENT VELMORA_TEST_SERVER=${server} LABELS ${server} TIMEOUT 300)
+                ENVIRONMENT "VELMORA_TEST_SERVER=${server};LC_ALL=C.UTF-8" LABELS ${server} TIMEOUT 300)
         endforeach()
     endforeach()
 endfunction()
