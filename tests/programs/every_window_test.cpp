@@ -3,6 +3,7 @@
 #include "velmora/menus/main_menus.h"
 #include "velmora/rights/menu_rights.h"
 
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -78,7 +79,8 @@ protected:
         apply_menu_rights(*m_menu); // as after the login of "system"; the rights editors show its catalogue
     }
 
-    /// Pictures are taken, and captions measured, of the windows with rows in them only.
+    /// Pictures are taken, and captions measured, of the windows with rows in them only. Taking the picture measures
+    /// the values in the grids.
     void open_and_discard_each(bool look_at_each)
     {
         for (const QString& name : window_classes()) {
@@ -112,8 +114,10 @@ TEST_F(EveryWindow, OpensOnAnEmptyVenue)
     open_and_discard_each(false);
 }
 
-TEST_F(EveryWindow, OpensOnTheSampleVenueWithNoCaptionCutShort)
+TEST_F(EveryWindow, OpensOnTheSampleVenueWithNoCaptionOrValueCutShort)
 {
+    // The same screen at every scale that the program is tried at.
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableSize(), QSize(1366, 768));
     load_sample_venue();
     open_and_discard_each(true);
 }
