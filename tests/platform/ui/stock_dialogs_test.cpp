@@ -88,16 +88,23 @@ protected:
     /// Runs `steps` in the next dialog, once it is shown and has settled.
     static void in_next_dialog(std::function<void(QDialog&)> steps)
     {
-        QTimer::singleShot(0, [steps = std::move(steps)] {
-            ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }));
-            auto& dialog = *qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QWidget* const opener = QApplication::activeModalWidget();
+        // A timer, not a posted call, so that it also runs inside a dialog that a step opens.
+        QTimer::singleShot(50, [steps = std::move(steps), opener] {
+            const auto next = [opener] {
+                return QApplication::activeModalWidget() != opener
+                           ? qobject_cast<QDialog*>(QApplication::activeModalWidget())
+                           : nullptr;
+            };
+            ASSERT_TRUE(QTest::qWaitFor([&] { return next() != nullptr; }));
+            QDialog& dialog = *next();
             QTest::qWait(300); // the file dialog reads its folder in the background
             steps(dialog);
         });
     }
 };
 
-TEST_F(StockDialogs, TheFileDialogShowsTypesSizesAndDatesInChinese)
+TEST_F(StockDialogs, TheFileDialogShowsTypesSizesDatesAndItsQuestionInChinese)
 {
     const QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("账单"));
@@ -109,6 +116,7 @@ TEST_F(StockDialogs, TheFileDialogShowsTypesSizesAndDatesInChinese)
     const DialogAnswerer script = std::exchange(dialog_answerer(), {});
     QStringList shown;
     QStringList english;
+    QStringList buttons;
     in_next_dialog([&](QDialog& dialog) {
         const auto* files = dialog.findChild<QAbstractItemView*>("treeView");
         ASSERT_TRUE(files && files->model());
@@ -121,7 +129,20 @@ TEST_F(StockDialogs, TheFileDialogShowsTypesSizesAndDatesInChinese)
         }
         english = english_texts(dialog);
         screenshot("stock_file_dialog");
-        type("结帐单");
+        type("bill");
+        // The name of a file that is there: the dialog asks whether to replace it.
+        in_next_dialog([&](QDialog& question) {
+            english << english_texts(question);
+            QAbstractButton* yes = nullptr;
+            for (QAbstractButton* button : question.findChildren<QAbstractButton*>()) {
+                buttons << button->text();
+                if (button->text() == "是(&Y)")
+                    yes = button;
+            }
+            screenshot("stock_file_dialog_replace");
+            ASSERT_TRUE(yes);
+            QTest::mouseClick(yes, Qt::LeftButton);
+        });
         press(Qt::Key_Return);
     });
     const auto chosen = choose_path({.title = "选择打印文件名",
@@ -133,7 +154,8 @@ TEST_F(StockDialogs, TheFileDialogShowsTypesSizesAndDatesInChinese)
     const QString date = QLocale(QLocale::Chinese, QLocale::China).toString(written, QLocale::ShortFormat);
     EXPECT_THAT(shown, testing::UnorderedElementsAre("账单||文件夹|" + date, "bill.pdf|100 字节|PDF 文档|" + date));
     EXPECT_THAT(english, IsEmpty());
-    EXPECT_EQ(chosen, folder.filePath("结帐单.pdf"));
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre("是(&Y)", "否(&N)"));
+    EXPECT_EQ(chosen, folder.filePath("bill.pdf"));
 }
 
 TEST_F(StockDialogs, ThePrinterDialogsAreChinese)
