@@ -14,8 +14,15 @@ function(add_suites folder program)
         foreach(server sqlite postgresql)
             set(name ${server}.${folder}.${suite})
             add_test(${name} ${program} --gtest_filter=${suite}.* --gtest_brief=1)
+            # As on a system set up without a locale, whose own texts would be English.
             set_tests_properties(${name} PROPERTIES
-                ENVIRONMENT VELMORA_TEST_SERVER=${server} LABELS ${server} TIMEOUT 300)
+                ENVIRONMENT "VELMORA_TEST_SERVER=${server};LC_ALL=C.UTF-8" LABELS ${server} TIMEOUT 300)
         endforeach()
+        # The sweep over all windows also at 200%, where text is drawn at twice the resolution.
+        if(suite STREQUAL "EveryWindow")
+            add_test(sqlite.${folder}.${suite}.at_200_percent ${program} --gtest_filter=${suite}.* --gtest_brief=1)
+            set_tests_properties(sqlite.${folder}.${suite}.at_200_percent PROPERTIES
+                ENVIRONMENT "VELMORA_TEST_SERVER=sqlite;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2" LABELS sqlite TIMEOUT 300)
+        endif()
     endforeach()
 endfunction()

@@ -2,7 +2,11 @@
 #include "support/window_test.h"
 #include "velmora/menus/main_menus.h"
 #include "velmora/rights/menu_rights.h"
+#include "velmora_manager/billing/bill_lines.h"
+#include "velmora_manager/billing/checkout.h"
+#include "velmora_manager/settlement/settlement.h"
 
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -78,7 +82,8 @@ protected:
         apply_menu_rights(*m_menu); // as after the login of "system"; the rights editors show its catalogue
     }
 
-    /// Pictures are taken, and captions measured, of the windows with rows in them only.
+    /// Pictures are taken, and captions measured, of the windows with rows in them only. Taking the picture measures
+    /// the values in the grids.
     void open_and_discard_each(bool look_at_each)
     {
         for (const QString& name : window_classes()) {
@@ -103,6 +108,32 @@ protected:
         }
     }
 
+    /// A night's business of "system" on top of the sample venue, so that the lists of open bills, checkouts and
+    /// takings have rows: two bills checked out and settled, one checked out since, and one still open, the last two
+    /// with amounts of six figures.
+    void do_business()
+    {
+        Connection& database = sqlca();
+        RowSet lines("dw_velmora_fyk", database);
+        const auto bill_of = [&](int quantity) {
+            const std::int64_t number = next_bill_number(database).value().integer();
+            lines.reset();
+            for (const char* fee : {"010302", "0403", "0307"}) {
+                const auto row = add_line(database, lines, {number, fee, {}, "system", DateTime::now()});
+                EXPECT_TRUE(row);
+                if (row)
+                    lines.set_value(*row, "jf_number", quantity);
+            }
+            EXPECT_TRUE(save_bill(database, lines, {{number}, true}));
+            return Bill{number};
+        };
+        EXPECT_TRUE(check_out(database, {bill_of(2), "system", DateTime::now()}));
+        EXPECT_TRUE(check_out(database, {bill_of(12), "system", DateTime::now()}));
+        EXPECT_TRUE(settle_takings(database, "system"));
+        EXPECT_TRUE(check_out(database, {bill_of(99), "system", DateTime::now()}));
+        bill_of(99);
+    }
+
 private:
     std::unique_ptr<MenuItem> m_menu = m_velmora_main_menu();
 };
@@ -112,9 +143,12 @@ TEST_F(EveryWindow, OpensOnAnEmptyVenue)
     open_and_discard_each(false);
 }
 
-TEST_F(EveryWindow, OpensOnTheSampleVenueWithNoCaptionCutShort)
+TEST_F(EveryWindow, OpensOnTheSampleVenueAfterANightWithNoCaptionOrValueCutShort)
 {
+    // The same screen at every scale that the program is tried at.
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableSize(), QSize(1366, 768));
     load_sample_venue();
+    do_business();
     open_and_discard_each(true);
 }
 

@@ -19,11 +19,15 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     qInstallMessageHandler(report_warning);
 
-    // Without a display, windows open on the smallest screen that the program must fit.
+    // Without a display, windows open on the smallest screen that the program must fit, at the scale asked for.
     const QByteArray platform = qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen").toLocal8Bit();
+    const double scale = std::max(1.0, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
     QTemporaryFile screens;
     if (platform == "offscreen" && screens.open()) {
-        screens.write(R"({"screens": [{"name": "desk", "width": 1366, "height": 768, "logicalDpi": 96}]})");
+        screens.write(QString(R"({"screens": [{"name": "desk", "width": %1, "height": %2, "logicalDpi": 96}]})")
+                          .arg(qRound(1366 * scale))
+                          .arg(qRound(768 * scale))
+                          .toUtf8());
         screens.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }

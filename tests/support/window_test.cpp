@@ -4,6 +4,7 @@
 #include "platform/ui/frame_window.h"
 #include "support/dialog_script.h"
 #include "support/hands.h"
+#include "support/painted_texts.h"
 #include "support/test_database.h"
 
 #include <QApplication>
@@ -396,8 +397,15 @@ QString WindowTest::last_print() const
 void WindowTest::screenshot(const QString& name)
 {
     settle();
-    const QString path = picture_path(name + ".png");
-    if (QWidget* window = QApplication::activeWindow(); window && !path.isEmpty())
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        return;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (auto* grid = dynamic_cast<Grid*>(widget); grid && grid->isVisible()) {
+            EXPECT_THAT(cut_short_cells(*grid), testing::IsEmpty()) << qPrintable(name + ": " + grid->objectName());
+        }
+    }
+    if (const QString path = picture_path(name + ".png"); !path.isEmpty())
         window->grab().save(path);
 }
 

@@ -95,7 +95,8 @@ protected:
     /// The text of the last print on the PDF printer, with runs of blanks folded and "\f" after each page.
     QString last_print() const;
     /// When the environment variable VELMORA_SCREENSHOTS names a folder, saves a picture of the active window
-    /// there, or of each page of the last print in its folder "prints".
+    /// there, or of each page of the last print in its folder "prints". A window is pictured in use, with rows in
+    /// its grids, so the test also fails where one of them shows a value cut short.
     void screenshot(const QString& name);
     void screenshot_print(const QString& name);
 

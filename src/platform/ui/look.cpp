@@ -1,13 +1,13 @@
 #include "platform/ui/look.h"
 
+#include "platform/ui/stock_texts.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
-#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -39,11 +39,7 @@ void apply_look()
     QApplication::setStyle("Fusion");
     QApplication::setWindowIcon(icon("velmora"));
     choose_font();
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
-    QLocale::setDefault(chinese);
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(chinese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    use_chinese_stock_dialogs();
 }
 
 QSize size_of_units(int width, int height)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QWidget;
+
+/// A text as a widget paints it: one that is cut short ends in "…".
+struct PaintedText {
+    QString text;
+    QPointF position; ///< of the baseline's start, in the widget
+    QFont font;
+};
+
+/// The texts that `widget` and the widgets in it paint now, in their order of painting. Nothing reaches the screen.
+std::vector<PaintedText> painted_texts(QWidget& widget);
+
+class Grid;
+
+/// The values and texts of a grid that it shows cut short, or set smaller than designed to make them fit, each as
+/// "row N name: text".
+QStringList cut_short_cells(Grid& grid);
