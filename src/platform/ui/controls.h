@@ -143,7 +143,7 @@ private:
     QString m_name;
 };
 
-/// A picture that opens an address when it is clicked, if it has one.
+/// A picture that opens an address when it is clicked, if it has one. The pointer over it is a hand either way.
 class LinkPicture : public Picture {
 public:
     explicit LinkPicture(QString name = {}, const QString& address = {});
