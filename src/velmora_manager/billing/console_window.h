@@ -37,7 +37,7 @@ protected:
     u_mydatawindow* dw_1;                                  ///< the lines
     GroupBox* gb_1 = add<GroupBox>("gb_1");
 
-    Event<> line_deleted;
+    Event<> line_deleted{this, "line_deleted"};
 
 private:
     Value d_date; ///< the server's time when the console opened; every added line carries it
