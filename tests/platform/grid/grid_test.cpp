@@ -134,7 +134,7 @@ TEST_P(GridInput, TextBeingTypedTakesTheColoursOfItsCell)
     const auto picture_of = [&](int row, const QString& column) {
         return list.grab(list.reveal(row, column)).toImage();
     };
-    const int caret_width = 2; // the caret is dark whatever the colour of the text, as the system's is
+    const int caret_width = 2; // the caret inverts what lies under it, as the system's does, and so is dark on white
 
     click("dw_1", 2, "name");
     type("WWWW");
