@@ -40,5 +40,5 @@ w_help_re_online::w_help_re_online() : win_response("相关在线", 1618, 752)
         const QByteArray name = "phl_" + QByteArray::number(index + 1);
         links[index / 2].emplace_back(add<PageLink>(name.constData(), site_pages.at(index)));
     }
-    setLayout(across({down({framed(phl_9), gap()}), gap(), down({gap(), in_rows(links), gap()}), gap()}));
+    setLayout(across({down({framed(phl_9, 407, 352), gap()}), gap(), down({gap(), in_rows(links), gap()}), gap()}));
 }

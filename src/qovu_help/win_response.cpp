@@ -24,11 +24,11 @@ Label* win_response::add_text(const char* name, const QString& text, int points,
     return label;
 }
 
-QWidget* win_response::framed(Picture* picture)
+QWidget* win_response::framed(Picture* picture, int width, int height)
 {
     auto* frame = new QFrame;
     frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     frame->setLayout(flush(down({picture})));
-    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    frame->setFixedSize(size_of_units(width, height));
     return frame;
 }

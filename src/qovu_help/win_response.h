@@ -16,6 +16,7 @@ protected:
     win_response(const QString& title, int width, int height);
 
     Label* add_text(const char* name, const QString& text, int points, bool bold = false);
-    /// `picture` at its own size inside a lowered border.
-    static QWidget* framed(Picture* picture);
+    /// `picture` inside a lowered border, the two together of this size in layout units. A picture that cannot be
+    /// read leaves the frame empty, not smaller.
+    static QWidget* framed(Picture* picture, int width, int height);
 };

@@ -41,6 +41,7 @@ void read_login_time()
 velmora::velmora()
 {
     QCoreApplication::setApplicationName("velmora");
+    setObjectName("velmora"); // what an error in one of its own events names
     open += [this] { start_up(); };
     restarting += end_session;
     close += end_session;

@@ -1,3 +1,4 @@
+#include "platform/ui/look.h"
 #include "qovu_help/library.h"
 #include "support/window_test.h"
 
@@ -33,6 +34,43 @@ TEST_F(HelpWindows, InformationWindowsAreFixedAndCloseOnlyByTheirButtonOrTitleBa
             way.second();
         });
         open_window(name);
+    }
+}
+
+TEST_F(HelpWindows, KeepTheirDesignedSizeWithAnUnreadablePictureAndPointAtEveryLink)
+{
+    struct Design {
+        QString window;
+        QSize size;
+        QString picture;
+        QSize picture_size;
+    };
+    const Design designs[] = {{"w_help_copyright", size_of_units(1842, 832), "p_1", size_of_units(443, 328)},
+                              {"w_help_consent", size_of_units(2267, 1120), "phl_1", size_of_units(462, 356)},
+                              {"w_help_re_online", size_of_units(1618, 752), "phl_9", size_of_units(407, 352)}};
+    for (const bool is_readable : {true, false}) {
+        if (!is_readable) {
+            ASSERT_TRUE(QDir().mkpath("resource"));
+            QFile picture("resource/help.bmp");
+            ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+            picture.write("BM no picture");
+        }
+        for (const Design& design : designs) {
+            when_opened(design.window, [&] {
+                Window& window = *find_window(design.window);
+                EXPECT_EQ(window.size(), design.size) << design.window.toStdString();
+                QWidget& frame = *control(design.picture).parentWidget();
+                EXPECT_EQ(frame.size(), design.picture_size) << design.window.toStdString();
+                const QImage inside = frame.grab(frame.contentsRect()).toImage();
+                EXPECT_EQ(inside.pixel(inside.rect().center()) == inside.pixel(2, 2), !is_readable)
+                    << design.window.toStdString();
+                for (const QWidget* link : window.findChildren<QWidget*>(QRegularExpression("^phl_")))
+                    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor) << link->objectName().toStdString();
+                screenshot(design.window + (is_readable ? "" : "_without_picture"));
+                window.QWidget::close();
+            });
+            open_window(design.window);
+        }
     }
 }
 

@@ -178,15 +178,20 @@ TEST_F(StartUp, ReadsTheDeleteOptionAndDropsADoubledOne)
 TEST_F(StartUp, AnUnhandledErrorUndoesItsWorkAndOpensTheErrorWindow)
 {
     start_as("system");
-    when_opened("w_system_error", [this] {
-        EXPECT_EQ(globals().error.text, "out of range");
-        EXPECT_FALSE(sqlca().in_transaction());
-        click("cb_3");
-    });
-    dispatch([] {
+    find_window("w_main_window")->key += [](Key pressed) {
+        if (pressed != Qt::Key_F12)
+            return;
         EXPECT_TRUE(sqlca().execute("delete from unit"));
         throw std::runtime_error("out of range");
+    };
+    when_opened("w_system_error", [this] {
+        EXPECT_EQ(shown("dw_error", {"message", "where", "object", "event", "line"}),
+                  QStringList{"out of range|w_main_window|w_main_window|key|0"});
+        EXPECT_FALSE(sqlca().in_transaction());
+        screenshot("w_system_error");
+        click("cb_3");
     });
+    press(Qt::Key_F12);
     EXPECT_TRUE(is_open("w_main_window"));
     EXPECT_THAT(rows("select code from unit"), ElementsAre("01"));
 }

@@ -9,7 +9,8 @@ class n_tree : public Tree {
 public:
     explicit n_tree(const QStringList& pictures = {});
 
-    Event<> ue_postopen; ///< raised by `constructor`; empties the tree and the four names, for the window to set
+    Event<> ue_postopen{
+        this, "ue_postopen"}; ///< raised by `constructor`; empties the tree and the four names, for the window to set
 
     QString lable;              ///< the label of the root item
     QString data_father_column; ///< the column with a row's parent key, which is empty at the top level

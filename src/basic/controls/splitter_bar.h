@@ -6,7 +6,7 @@
 /// The bar between two panes. The window that places it does the dragging, in `mousemove` and `buttonup`.
 class SplitterBar : public Label {
 public:
-    Event<Mouse> buttonup; ///< the left button was released
+    Event<Mouse> buttonup{this, "buttonup"}; ///< the left button was released
 
     QColor il_hiddencolor = color_of(1); ///< the bar's colour while it is not dragged
     int ii_barthickness = 15;            ///< in layout units

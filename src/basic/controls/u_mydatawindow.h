@@ -16,7 +16,7 @@ public:
 
     explicit u_mydatawindow(const QString& layout_name = {});
 
-    Event<> pre_open_set_intial; ///< raised by `constructor`, for setting the flags below
+    Event<> pre_open_set_intial{this, "pre_open_set_intial"}; ///< raised by `constructor`, for setting the flags below
 
     Selection lng_select = Selection::single; ///< what a click on a row selects
     bool is_sort = false;                     ///< a click on a heading sorts by its column

@@ -11,7 +11,7 @@ protected:
     /// The range runs from the start of its first day to `end_time` on its last.
     DateRangeDialog(const char* cancel_button_name, QTime end_time);
 
-    Event<> confirmed; ///< a valid range was handed back, and the dialog is about to close
+    Event<> confirmed{this, "confirmed"}; ///< a valid range was handed back, and the dialog is about to close
 
     u_editmask* em_date1 = add<u_editmask>("em_date1", "yyyy-mm-dd"); // the begin
     u_editmask* em_date2 = add<u_editmask>("em_date2", "yyyy-mm-dd"); // the end

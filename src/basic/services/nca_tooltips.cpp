@@ -3,6 +3,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/values/gbk.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -115,6 +116,11 @@ void nca_tooltips::show_tracking_tip()
     const QString markup = markup_of(m_tools.at(m_tracked_id));
     QToolTip::showText(m_track_position, markup.isEmpty() ? markup : markup + place, nullptr, {},
                        std::numeric_limits<int>::max());
+    // Qt puts a tip below and beside the point, out of the pointer's way; a tracking tip stands at the point.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            window->move(window->pos() + m_track_position - window->geometry().topLeft());
+    }
 }
 
 // Qt has one font for all tips and guesses whether a text is markup, so each tip is written out as markup.

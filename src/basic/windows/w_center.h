@@ -10,8 +10,9 @@ class w_center : public PrintingWindow {
 public:
     w_center();
 
-    bool cancel_retrieve = true;   ///< true while a running retrieval may go on
-    Event<> cancel_retrieve_event; ///< raised by the wait popup's button; clears `cancel_retrieve`
+    bool cancel_retrieve = true; ///< true while a running retrieval may go on
+    Event<> cancel_retrieve_event{
+        this, "cancel_retrieve_event"}; ///< raised by the wait popup's button; clears `cancel_retrieve`
 
     // The columns of the grid last given to wf_set_init(), in its order.
     QStringList str_column; ///< their names

@@ -10,8 +10,8 @@ class w_transparent : public Window {
 public:
     w_transparent();
 
-    Event<> ue_postopen; ///< raised by `open`, for descendants
-    Event<> ue_paint;    ///< the window has been painted
+    Event<> ue_postopen{this, "ue_postopen"}; ///< raised by `open`, for descendants
+    Event<> ue_paint{this, "ue_paint"};       ///< the window has been painted
 
     /// Null until a descendant makes the service; it ends when the window closes.
     std::unique_ptr<nvo_transparent> iuo_transparent;

@@ -9,7 +9,7 @@ class LogViewer : public w_center {
 protected:
     explicit LogViewer(const QString& layout_name);
 
-    Event<> deleterefused; ///< the database refused to delete a listed row
+    Event<> deleterefused{this, "deleterefused"}; ///< the database refused to delete a listed row
 
     u_mydatawindow* dw_1; // the log
     u_mybutton* cb_3 = add<u_mybutton>("cb_3", "&C 清除数据");

@@ -89,6 +89,19 @@ void CellEditor::show_at(const QRect& area, bool has_focus)
     }
 }
 
+void CellEditor::take_colors(const QColor& text, const QColor& background)
+{
+    if (!text.isValid() || !background.isValid())
+        return;
+    QPalette palette = m_line.palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, text);
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(role, background);
+    m_line.setPalette(palette);
+    m_list.setPalette(palette);
+}
+
 void CellEditor::mark_accepted(const Value& value)
 {
     m_value = value;

@@ -29,6 +29,8 @@ public:
     bool is_open_list(const QObject* object) const { return object == m_list.view(); }
     void move_into(QWidget& surface);
     void show_at(const QRect& area, bool has_focus);
+    /// Text being typed looks like the cell that it goes into.
+    void take_colors(const QColor& text, const QColor& background);
     void show_list() { m_list.showPopup(); }
 
     /// The value that the editing started on, or that was last accepted.

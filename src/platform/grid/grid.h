@@ -34,17 +34,17 @@ public:
     explicit Grid(const QString& layout_name = {});
     ~Grid() override;
 
-    Event<Hit> clicked; ///< before the clicked row becomes current; the answer 1 keeps it from that
-    Event<Hit> doubleclicked;
-    Event<Hit> buttonclicked; ///< a button in a row makes its row current first
-    Event<Cell> editchanged;  ///< after each typed change of the text
+    Event<Hit> clicked{this, "clicked"}; ///< before the clicked row becomes current; the answer 1 keeps it from that
+    Event<Hit> doubleclicked{this, "doubleclicked"};
+    Event<Hit> buttonclicked{this, "buttonclicked"}; ///< a button in a row makes its row current first
+    Event<Cell> editchanged{this, "editchanged"};    ///< after each typed change of the text
     /// A new value is about to be stored. The answer 1 refuses it and keeps the cell; 2 drops it and lets go.
-    Event<Cell> itemchanged;
+    Event<Cell> itemchanged{this, "itemchanged"};
     /// A text was refused. The answer 0 shows the grid's own message, 1 none; 3 drops the text and lets go.
-    Event<Cell> itemerror;
-    Event<Cell> itemfocuschanged;
-    Event<> enterpressed;  ///< the answer 1 keeps Enter from going to the next row
-    Event<> margindragged; ///< on a ruler of the preview
+    Event<Cell> itemerror{this, "itemerror"};
+    Event<Cell> itemfocuschanged{this, "itemfocuschanged"};
+    Event<> enterpressed{this, "enterpressed"};   ///< the answer 1 keeps Enter from going to the next row
+    Event<> margindragged{this, "margindragged"}; ///< on a ruler of the preview
 
     bool accept_text() override;
 

@@ -96,6 +96,8 @@ void Grid::place_editor()
         if (m_edited_record != record_at(current_row()) || m_edited_column != field->name ||
             m_editor->value() != stored)
             start_editing(*field, stored);
+        const auto [text, background] = colors_on_screen(*this, *m_view, current_row(), *field);
+        m_editor->take_colors(text, background);
         const QPoint surface = m_view->row_surface().mapTo(&m_view->widget(), QPoint());
         m_editor->show_at(m_view->area_of(current_row(), *field).translated(-surface), window()->focusWidget() == this);
     }

@@ -29,6 +29,8 @@ public:
     /// Scrolls by pages, and answers the row that should then be current.
     virtual int turn_pages(int count) = 0;
     virtual int current_page() const { return 1; }
+    /// What stands behind the cells of a row that have no background of their own.
+    virtual QColor background_of(int row) const = 0;
 
     std::function<void()> moved = [] {}; ///< the cells are somewhere else now
 };
@@ -39,6 +41,8 @@ std::unique_ptr<GridView> make_preview(Grid& grid);
 
 /// Paints on the screen: also the selection, and the focus of a cell that has no editor.
 void paint_on_screen(QPainter& painter, const Grid& grid, Primitive primitive);
+/// The text and background colours of a cell as the screen shows it, which the editor over it takes.
+std::pair<QColor, QColor> colors_on_screen(const Grid& grid, const GridView& view, int row, const Element& field);
 /// What a point among these primitives hits.
 Hit hit_among(const Primitives& primitives, QPoint point);
 QRect area_among(const Primitives& primitives, int row, const Element& element);

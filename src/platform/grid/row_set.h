@@ -34,12 +34,12 @@ public:
     RowSet(const RowSet&) = delete;
     RowSet& operator=(const RowSet&) = delete;
 
-    Event<> retrievestart;
-    Event<int> retrieverow; ///< the answer 1 stops the retrieval
-    Event<int> retrieveend; ///< with the number of rows; also after a failure
-    Event<int> rowfocuschanged;
+    Event<> retrievestart{this, "retrievestart"};
+    Event<int> retrieverow{this, "retrieverow"}; ///< the answer 1 stops the retrieval
+    Event<int> retrieveend{this, "retrieveend"}; ///< with the number of rows; also after a failure
+    Event<int> rowfocuschanged{this, "rowfocuschanged"};
     /// A statement failed for this row, and the transaction is rolled back. The answer 1 says that it was reported.
-    Event<const Outcome&, int> dberror;
+    Event<const Outcome&, int> dberror{this, "dberror"};
 
     // The layout
 

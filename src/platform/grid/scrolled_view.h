@@ -18,6 +18,7 @@ public:
     QWidget& row_surface() override { return *viewport(); }
     void look_changed() override { rows_changed(); }
     void repaint_all() override { viewport()->update(); }
+    QColor background_of(int /*row*/) const override { return design().background; }
 
     void rows_changed() override
     {

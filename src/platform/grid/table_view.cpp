@@ -214,6 +214,11 @@ public:
             m_table.horizontalScrollBar()->setValue(scrolled_to);
     }
 
+    QColor background_of(int row) const override
+    {
+        return m_table.palette().color(row % 2 == 0 ? QPalette::AlternateBase : QPalette::Base);
+    }
+
     int turn_pages(int count) override
     {
         const int rows =

@@ -129,13 +129,17 @@ QRect BandPlace::map(const QRect& designed) const
 
 std::optional<Primitive> primitive_of(const RowSet& rows, const Element& element, int row, const PageSpan& page)
 {
+    // Only a row is current. A header, summary or footer reads the values of a row near it, but takes none of the
+    // colours or marks that stand for the current row.
+    PageSpan looks = page;
+    looks.has_current_row = page.has_current_row && element.band == Band::detail;
     const auto color = [&](const QString& expression, const QColor& fixed) {
-        const Value value = expression.isEmpty() ? Value() : rows.evaluate(expression, row, page);
+        const Value value = expression.isEmpty() ? Value() : rows.evaluate(expression, row, looks);
         return value.is_null() ? fixed : color_of(value.integer());
     };
     if (!element.visible)
         return std::nullopt;
-    if (!element.visible_expression.isEmpty() && rows.evaluate(element.visible_expression, row, page) == 0)
+    if (!element.visible_expression.isEmpty() && rows.evaluate(element.visible_expression, row, looks) == 0)
         return std::nullopt;
     const Value value = rows.value_of(element, row, page);
     return Primitive{.element = &element,

@@ -18,6 +18,9 @@ struct LeaveHandler {};
 
 Application* current_application = nullptr;
 bool wait_pointer_shown = false;
+const HandlerSource no_source;
+/// The innermost event whose handlers run.
+const HandlerSource* running_source = &no_source;
 
 bool is_input(const QEvent& event)
 {
@@ -92,9 +95,40 @@ void keep_window_as_designed(QWidget& window, const QEvent& event)
     }
 }
 
+/// Names what has the focus.
+SystemError place_of_focus()
+{
+    SystemError place;
+    if (QWidget* focused = QApplication::focusWidget()) {
+        place.object = focused->objectName();
+        if (const Window* window = window_of(focused))
+            place.window = window->class_name();
+    }
+    return place;
+}
+
+/// Names where a handler of `source` runs. Of an owner that is no Qt object, such as a set of rows without a grid,
+/// only the event is known, and what has the focus stands for the rest.
+SystemError place_of(const HandlerSource& source)
+{
+    SystemError place{.window = source.window(), .object = source.object()};
+    const QObject* owner = source.owner();
+    if (const auto* widget = qobject_cast<const QWidget*>(owner)) {
+        const Window* window = window_of(const_cast<QWidget*>(widget));
+        place.window = window ? window->class_name() : QString();
+        place.object = widget == window ? place.window : widget->objectName();
+    } else if (owner) {
+        place.window = place.object = owner->objectName();
+    } else if (place.window.isEmpty() && place.object.isEmpty()) {
+        place = place_of_focus();
+    }
+    place.event = source.event();
+    return place;
+}
+
 } // namespace
 
-bool dispatch(const std::function<void()>& work)
+bool dispatch(const std::function<void()>& work, const HandlerSource& source)
 {
     Application* running = current_application;
     if (!running) { // a tool without windows has nobody to show an error to
@@ -106,13 +140,14 @@ bool dispatch(const std::function<void()>& work)
     const bool had_wait_pointer = wait_pointer_shown;
     bool completed = false;
     ++running->m_running_handlers;
+    const QScopedValueRollback inside(running_source, source.is_known() ? &source : running_source);
     try {
         work();
         completed = true;
     } catch (const LeaveHandler&) {
         // tidy_up() does the rest once every handler has left.
     } catch (const std::exception& error) {
-        running->report(error);
+        running->report(error, *running_source);
     }
     if (!had_wait_pointer)
         Application::end_wait_pointer();
@@ -189,19 +224,16 @@ void Application::leave_if_ending() const
         throw LeaveHandler{};
 }
 
-void Application::report(const std::exception& error)
+void Application::report(const std::exception& error, const HandlerSource& source)
 {
     if (m_reporting || !systemerror.has_handlers()) {
         qWarning("unhandled error: %s", error.what());
         return;
     }
     const QScopedValueRollback reporting(m_reporting, true);
-    SystemError details{.number = dynamic_cast<const std::logic_error*>(&error) ? 2 : 1, .text = error.what()};
-    if (QWidget* focused = QApplication::focusWidget()) {
-        details.object = focused->objectName();
-        if (const Window* window = window_of(focused))
-            details.window = window->class_name();
-    }
+    SystemError details = place_of(source);
+    details.number = dynamic_cast<const std::logic_error*>(&error) ? 2 : 1;
+    details.text = error.what();
     systemerror(details);
 }
 
@@ -260,7 +292,11 @@ void Application::end_wait_pointer()
 
 void Application::post(QObject* owner, std::function<void()> work)
 {
-    QTimer::singleShot(0, owner, [work = std::move(work)] { dispatch(work); });
+    // The work goes on with what the running handler does, and is reported as its part. The names are taken now,
+    // since the object whose event it is may be gone by then.
+    const SystemError place = running_source->is_known() ? place_of(*running_source) : SystemError();
+    HandlerSource source(place.window, place.object, place.event);
+    QTimer::singleShot(0, owner, [work = std::move(work), source = std::move(source)] { dispatch(work, source); });
 }
 
 void Application::keep_responsive()

@@ -7,12 +7,14 @@
 
 #include <chrono>
 
-/// An error that no handler dealt with.
+/// An error that no handler dealt with, and where it escaped: from a handler of `event` of `object` in `window`.
+/// Outside every event's handler, the window and the control that had the focus.
 struct SystemError {
     int number = 0;
     QString text;
-    QString window; ///< the class of the window that had the focus
-    QString object; ///< the name of the control that had it
+    QString window; ///< the class of the window, or the menu
+    QString object; ///< the name of the control, or the menu item; the window's own class for its own event
+    QString event;
 };
 
 /// The running program: its start and end, the idle timer, and the road of keys to controls and windows.
@@ -22,11 +24,12 @@ public:
     Application();
     ~Application() override;
 
-    Event<> open;       ///< the start-up; raised again after a restart
-    Event<> restarting; ///< every window is gone; the time to reset what the next start-up expects fresh
-    Event<> close;      ///< the program ends, by halt() or because its last window has closed
-    Event<> idle;       ///< no key or mouse event for the idle time
-    Event<const SystemError&> systemerror;
+    Event<> open{this, "open"}; ///< the start-up; raised again after a restart
+    Event<> restarting{this,
+                       "restarting"}; ///< every window is gone; the time to reset what the next start-up expects fresh
+    Event<> close{this, "close"};     ///< the program ends, by halt() or because its last window has closed
+    Event<> idle{this, "idle"};       ///< no key or mouse event for the idle time
+    Event<const SystemError&> systemerror{this, "systemerror"};
 
     /// Starts the program and runs it to its end. Answers the exit code.
     int run();
@@ -64,11 +67,11 @@ protected:
 
 private:
     enum class State { made, running, restarting, halting, ended };
-    friend bool dispatch(const std::function<void()>& work);
+    friend bool dispatch(const std::function<void()>& work, const HandlerSource& source);
     friend class Window;
 
     [[noreturn]] void stop(State state);
-    void report(const std::exception& error);
+    void report(const std::exception& error, const HandlerSource& source);
     void tidy_up_soon();
     void tidy_up();
     void wind_idle_timer();

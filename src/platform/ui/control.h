@@ -17,16 +17,17 @@ class Control {
 public:
     virtual ~Control() = default;
 
-    Event<> constructor; ///< all controls of the window exist; its `open` comes next
-    Event<> getfocus;
-    Event<> losefocus;
-    Event<Key> keydown; ///< the answer 1 keeps the key from the widget; the window's `key` hears it all the same
-    Event<Mouse> lbuttondown;
-    Event<Mouse> lbuttonup;
-    Event<Mouse> rbuttondown;
-    Event<Mouse> mousemove; ///< without a button held only after setMouseTracking(true)
-    Event<> mouseenter;
-    Event<> mouseleave;
+    Event<> constructor{this, "constructor"}; ///< all controls of the window exist; its `open` comes next
+    Event<> getfocus{this, "getfocus"};
+    Event<> losefocus{this, "losefocus"};
+    Event<Key> keydown{
+        this, "keydown"}; ///< the answer 1 keeps the key from the widget; the window's `key` hears it all the same
+    Event<Mouse> lbuttondown{this, "lbuttondown"};
+    Event<Mouse> lbuttonup{this, "lbuttonup"};
+    Event<Mouse> rbuttondown{this, "rbuttondown"};
+    Event<Mouse> mousemove{this, "mousemove"}; ///< without a button held only after setMouseTracking(true)
+    Event<> mouseenter{this, "mouseenter"};
+    Event<> mouseleave{this, "mouseleave"};
 
     /// Makes a control named `name` inside `parent`. Constructor events run in the order of these calls.
     template<class T, class... Args>

@@ -250,8 +250,7 @@ void Picture::paintEvent(QPaintEvent* /*event*/)
 
 LinkPicture::LinkPicture(QString name, const QString& address) : Picture(std::move(name))
 {
-    if (address.isEmpty())
-        return;
     setCursor(Qt::PointingHandCursor);
-    clicked += [address] { QDesktopServices::openUrl(QUrl(address)); };
+    if (!address.isEmpty())
+        clicked += [address] { QDesktopServices::openUrl(QUrl(address)); };
 }

@@ -25,7 +25,7 @@ public:
         QObject::connect(this, &QAbstractButton::clicked, this, [this] { clicked(); });
     }
 
-    Event<> clicked;
+    Event<> clicked{this, "clicked"};
 };
 
 using Button = ButtonOf<QPushButton>;
@@ -39,7 +39,7 @@ class Label : public ControlOf<QLabel> {
 public:
     explicit Label(const QString& text = {});
 
-    Event<> clicked;
+    Event<> clicked{this, "clicked"};
 };
 
 /// A horizontal rule.
@@ -54,8 +54,8 @@ public:
 
     LineEdit();
 
-    Event<> change;   ///< after every change of the text, also one made by code
-    Event<> modified; ///< a typed text is finished by Enter or by leaving
+    Event<> change{this, "change"};     ///< after every change of the text, also one made by code
+    Event<> modified{this, "modified"}; ///< a typed text is finished by Enter or by leaving
 
     void force_case(Case letter_case);
     /// Refuses typing that would not fit, in place of scrolling the text. Text set by code is kept whole.
@@ -89,8 +89,8 @@ public:
     /// Starts without a selection.
     explicit DropDownList(const QStringList& items = {});
 
-    Event<int> selectionchanged; ///< the operator chose this position
-    Event<> modified;            ///< a typed text is finished by Enter or by leaving
+    Event<int> selectionchanged{this, "selectionchanged"}; ///< the operator chose this position
+    Event<> modified{this, "modified"};                    ///< a typed text is finished by Enter or by leaving
 
     void allow_typing();
     /// Adds an item where GBK order puts it.
@@ -103,8 +103,8 @@ class ListBox : public ControlOf<QListWidget> {
 public:
     ListBox();
 
-    Event<int> selectionchanged;
-    Event<int> doubleclicked;
+    Event<int> selectionchanged{this, "selectionchanged"};
+    Event<int> doubleclicked{this, "doubleclicked"};
 
     /// Adds an item where GBK order puts it.
     void add_sorted(const QString& item);
@@ -117,7 +117,7 @@ class Tabs : public ControlOf<QTabWidget> {
 public:
     Tabs();
 
-    Event<int> selectionchanged; ///< the page at this position came forward
+    Event<int> selectionchanged{this, "selectionchanged"}; ///< the page at this position came forward
 
     /// Adds an empty page, to be filled with holding().
     QWidget* add_page(const char* name, const QString& caption);
@@ -130,7 +130,7 @@ class Picture : public ControlOf<QWidget> {
 public:
     explicit Picture(QString name = {});
 
-    Event<> clicked;
+    Event<> clicked{this, "clicked"};
 
     const QString& picture() const { return m_name; }
     void set_picture(const QString& name);
@@ -143,7 +143,7 @@ private:
     QString m_name;
 };
 
-/// A picture that opens an address when it is clicked, if it has one.
+/// A picture that opens an address when it is clicked, if it has one. The pointer over it is a hand either way.
 class LinkPicture : public Picture {
 public:
     explicit LinkPicture(QString name = {}, const QString& address = {});

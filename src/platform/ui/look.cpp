@@ -99,10 +99,12 @@ QIcon icon(const QString& name)
 void paint_picture(QPainter& painter, const QRect& area, const QString& name)
 {
     const QSize pixels = painter.deviceTransform().mapRect(area).size();
-    const QString key = QString("%1 %2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+    // By path, since a file that is put into the resource folder takes the place of the drawing of its name.
+    const QString path = picture_path(name);
+    const QString key = QString("%1 %2x%3").arg(path).arg(pixels.width()).arg(pixels.height());
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        QImageReader reader(picture_path(name));
+        QImageReader reader(path);
         reader.setScaledSize(pixels);
         pixmap = QPixmap::fromImageReader(&reader);
         QPixmapCache::insert(key, pixmap);

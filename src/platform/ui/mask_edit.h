@@ -10,7 +10,7 @@ class MaskEdit : public ControlOf<QAbstractSpinBox> {
 public:
     explicit MaskEdit(const QString& mask = {});
 
-    Event<> modified; ///< a typed text is finished by Enter or by leaving, or the spinner has stepped
+    Event<> modified{this, "modified"}; ///< a typed text is finished by Enter or by leaving, or the spinner has stepped
 
     void set_mask(const QString& mask);
     /// Shows the spinner. A number steps within the range; a time steps by days.

@@ -4,8 +4,10 @@
 
 MenuItem::MenuItem(MenuEntry entry) : m_design(std::move(entry))
 {
-    for (MenuEntry& item : std::exchange(m_design.items, {}))
+    for (MenuEntry& item : std::exchange(m_design.items, {})) {
         m_items.push_back(std::make_unique<MenuItem>(std::move(item)));
+        m_items.back()->m_parent = this;
+    }
 
     m_menu_action.setText(caption());
     m_menu_action.setSeparator(is_separator());
@@ -59,5 +61,5 @@ void MenuItem::restore()
 void MenuItem::click() const
 {
     if (m_enabled && m_design.action)
-        dispatch(m_design.action);
+        dispatch(m_design.action, HandlerSource(menu().id(), id(), "clicked"));
 }

@@ -41,6 +41,8 @@ public:
     const std::vector<std::unique_ptr<MenuItem>>& items() const { return m_items; }
     /// This item or the first one below it with this identifier.
     MenuItem* find(const QString& id);
+    /// The item that holds the top level, which this one is below.
+    const MenuItem& menu() const { return m_parent ? m_parent->menu() : *this; }
 
     bool is_visible() const { return m_visible; }
     bool is_enabled() const { return m_enabled; }
@@ -59,6 +61,7 @@ public:
 private:
     MenuEntry m_design; ///< without its items
     std::vector<std::unique_ptr<MenuItem>> m_items;
+    const MenuItem* m_parent = nullptr;
     bool m_visible = true;
     bool m_enabled = true;
     QAction m_menu_action;

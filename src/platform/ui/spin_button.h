@@ -7,7 +7,7 @@ class SpinButton : public Composite {
 public:
     SpinButton();
 
-    Event<int> stepped; ///< 1 for the upper arrow, -1 for the lower
+    Event<int> stepped{this, "stepped"}; ///< 1 for the upper arrow, -1 for the lower
 
 private:
     QWidget* add_arrow(const char* name, Qt::ArrowType direction, int step);

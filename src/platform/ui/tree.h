@@ -22,9 +22,9 @@ class Tree : public ControlOf<QTreeWidget> {
 public:
     explicit Tree(const QStringList& pictures = {});
 
-    Event<TreeHandle> clicked; ///< 0 on blank space
-    Event<TreeHandle> doubleclicked;
-    Event<TreeHandle> selectionchanged;
+    Event<TreeHandle> clicked{this, "clicked"}; ///< 0 on blank space
+    Event<TreeHandle> doubleclicked{this, "doubleclicked"};
+    Event<TreeHandle> selectionchanged{this, "selectionchanged"};
 
     void set_pictures(const QStringList& pictures);
 

@@ -18,11 +18,11 @@ public:
         popup,    ///< floats over its opener, and takes input during long work
     };
 
-    Event<> open;
-    Event<> closequery; ///< the answer 1 refuses the closing
-    Event<> closing;
-    Event<QSize> resized;
-    Event<Key> key; ///< every key pressed in one of its controls
+    Event<> open{this, "open"};
+    Event<> closequery{this, "closequery"}; ///< the answer 1 refuses the closing
+    Event<> closing{this, "closing"};
+    Event<QSize> resized{this, "resized"};
+    Event<Key> key{this, "key"}; ///< every key pressed in one of its controls
 
     Kind kind() const { return m_kind; }
     QString class_name() const { return objectName(); }

@@ -60,8 +60,8 @@ w_system_error::w_system_error()
 void w_system_error::show_details()
 {
     const SystemError& error = globals().error;
-    // An exception tells neither its event nor its line.
-    dw_error->load({{QString::number(error.number), error.text, error.window, error.object, "", "0"}});
+    // An exception does not tell its line.
+    dw_error->load({{QString::number(error.number), error.text, error.window, error.object, error.event, "0"}});
 }
 
 void w_system_error::save_details()

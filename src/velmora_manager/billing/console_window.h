@@ -39,7 +39,7 @@ protected:
     u_mydatawindow* dw_1;                                  ///< the lines
     GroupBox* gb_1 = add<GroupBox>("gb_1");
 
-    Event<> line_deleted;
+    Event<> line_deleted{this, "line_deleted"};
 
 private:
     bool refuses_quantity(const Cell& cell) const;

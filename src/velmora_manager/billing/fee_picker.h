@@ -21,7 +21,7 @@ public:
 
     FeePicker();
 
-    Event<Route> picked; ///< by Enter in the entry, or by a double click
+    Event<Route> picked{this, "picked"}; ///< by Enter in the entry, or by a double click
 
     /// Reads the dictionary again and builds the tree anew under a root of this label, which it answers.
     TreeHandle fill_tree(const QString& root_label);

@@ -97,10 +97,12 @@ TEST_F(Tooltips, TrackOnDemand)
         windows, [](const QWidget* window) { return window->windowType() == Qt::ToolTip && window->isVisible(); });
     ASSERT_NE(shown_tip, windows.end());
     const QRect before = (*shown_tip)->geometry();
+    EXPECT_EQ(before.topLeft(), QPoint(100, 200));
     tips.settipposition(130, 240);
-    EXPECT_EQ((*shown_tip)->geometry().topLeft() - before.topLeft(), QPoint(30, 40));
+    EXPECT_EQ((*shown_tip)->geometry().topLeft(), QPoint(130, 240));
     tips.setfont(QFont(label->font().family(), 30));
     EXPECT_GT((*shown_tip)->height(), before.height());
+    EXPECT_EQ((*shown_tip)->geometry().topLeft(), QPoint(130, 240));
     tips.settrack(label, uid, false);
     EXPECT_TRUE(tip_goes_away());
 }

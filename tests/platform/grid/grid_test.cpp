@@ -1,3 +1,4 @@
+#include "support/pixels.h"
 #include "support/stock_fixture.h"
 
 #include <QAbstractItemModelTester>
@@ -123,6 +124,32 @@ TEST_P(GridInput, ButtonsBoxesAndListsWorkByMouse)
     pick("dw_1", "瓶");
     click("cb_save");
     EXPECT_EQ(stored(), (QStringList{"01|啤酒|p|12.5|Y", "02|cola|t|8|Y", "04|tea|p|null|N"}));
+}
+
+TEST_P(GridInput, TextBeingTypedTakesTheColoursOfItsCell)
+{
+    for (const char* name : {"name", "price"})
+        list.object(name).colored_by("if(getrow() = currentrow(), rgb(0, 0, 255), rgb(0, 0, 0))");
+    list.object("name").on(QColor(0, 255, 0));
+    const auto picture_of = [&](int row, const QString& column) {
+        return list.grab(list.reveal(row, column)).toImage();
+    };
+    const int caret_width = 2; // the caret inverts what lies under it, as the system's does, and so is dark on white
+
+    click("dw_1", 2, "name");
+    type("WWWW");
+    const QImage in_green = picture_of(2, "name");
+    EXPECT_EQ(most_common_color(in_green), QColor(0, 255, 0));
+    EXPECT_GT(count_pixels(in_green, is_blue), 20);
+    EXPECT_LE(count_columns(in_green, is_dark), caret_width);
+    screenshot(GetParam() == Layout::Style::ruled ? "grid_ruled_typing" : "grid_banded_typing");
+
+    press(Qt::Key_Tab);
+    type("77");
+    const QImage in_row = picture_of(2, "price");
+    EXPECT_EQ(most_common_color(in_row), most_common_color(picture_of(2, "code")));
+    EXPECT_GT(count_pixels(in_row, is_blue), 10);
+    EXPECT_LE(count_columns(in_row, is_dark), caret_width);
 }
 
 TEST_P(GridInput, TabSkipsProtectedCellsAndLeavesAtTheEnd)

@@ -158,14 +158,57 @@ TEST_F(Windows, HaltAndRestartLeaveEveryWaitingHandler)
     EXPECT_TRUE(program.has_ended());
 }
 
-TEST_F(Windows, WhatAHandlerThrowsBecomesASystemError)
+TEST_F(Windows, WhatAHandlerThrowsBecomesASystemErrorThatNamesItsWindowObjectAndEvent)
 {
     Application program;
-    program.systemerror += [this](const SystemError& error) { heard << error.text << error.window << error.object; };
-    define("w_a", Window::Kind::separate, [](Window&) { throw std::runtime_error("broken"); });
-    open("w_a");
-    click("cb_1");
-    EXPECT_EQ(story(), "w_a opens, broken, w_a, cb_1");
+    program.setObjectName("velmora");
+    program.systemerror += [this](const SystemError& error) {
+        heard << QStringList{error.text, error.window, error.object, error.event}.join(" ");
+    };
+    const auto broken = [] { throw std::runtime_error("broken"); };
+    register_window<FrameWindow>("w_frame");
+    define("w_a", Window::Kind::sheet, [](Window&) { open_window("w_b"); });
+    ScratchWindow::define("w_b", Window::Kind::modal, [&](ScratchWindow& window) { window.open += broken; });
+    Window* frame = open("w_frame");
+    static_cast<FrameWindow*>(frame)->set_menu(std::make_unique<MenuItem>(MenuEntry{
+        .id = "m_main",
+        .items = {{.id = "m_file",
+                   .caption = "文件",
+                   .items = {{.id = "m_broken", .caption = "坏", .action = broken, .shortcut = Qt::Key_F9}}}}}));
+    Window* sheet = open("w_a");
+    sheet->key += [&](Key pressed) {
+        if (pressed == Qt::Key_F2)
+            broken();
+        if (pressed == Qt::Key_F3)
+            Application::post(sheet, broken);
+    };
+    program.idle += broken;
+    click("sle_1");
+    story();
+
+    const std::vector<std::pair<std::function<void()>, QString>> cases{
+        {[&] { press(Qt::Key_F2); }, "broken w_a w_a key"},
+        {[&] { press(Qt::Key_F3); }, "broken w_a w_a key"},
+        {[&] { press(Qt::Key_F9); }, "broken m_main m_broken clicked"},
+        {[&] { program.idle(); }, "broken velmora velmora idle"},
+        {[&] { dispatch(broken); }, "broken w_a sle_1 "},
+        {[&] {
+             when_opened("w_b", [&] { find_window("w_b")->close(); });
+             click("cb_1");
+         },
+         "broken w_b w_b open"},
+        {[&] {
+             when_opened("w_b", [&] { find_window("w_b")->close(); });
+             control<Button>("cb_1").clicked += broken;
+             click("cb_1");
+         },
+         "broken w_b w_b open, broken w_a cb_1 clicked"},
+    };
+    for (const auto& [steps, report] : cases) {
+        steps();
+        settle();
+        EXPECT_EQ(story(), report);
+    }
     EXPECT_TRUE(is_open("w_a"));
 }
 

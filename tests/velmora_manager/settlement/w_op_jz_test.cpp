@@ -1,5 +1,6 @@
 #include "programs/common/libraries.h"
 #include "support/books.h"
+#include "support/pixels.h"
 #include "support/window_test.h"
 
 namespace {
@@ -78,6 +79,23 @@ TEST_F(CashierSettlement, MovesTotalsAndPrintsOnlyTheOperatorsOwnCheckouts)
     EXPECT_EQ(print_count(), 1);
     click("cb_1");
     EXPECT_FALSE(is_open("w_op_jz"));
+}
+
+TEST_F(CashierSettlement, OnlyTheCurrentRowIsBlueNotTheOperatorInTheHeading)
+{
+    add_checkout(1, "li", 10);
+    add_checkout(2, "li", 20);
+    open("w_op_jz");
+    Grid& list = grid("dw_1");
+    const auto blue_in = [&](int row, const QString& element) {
+        return count_pixels(list.grab(list.reveal(row, element)).toImage(), is_blue);
+    };
+    EXPECT_EQ(blue_in(0, "user_password_username"), 0);
+    EXPECT_GT(blue_in(1, "velmora_jz_je"), 0);
+    click("dw_1", 2, "velmora_jz_je");
+    EXPECT_EQ(blue_in(1, "velmora_jz_je"), 0);
+    EXPECT_GT(blue_in(2, "velmora_jz_je"), 0);
+    EXPECT_EQ(blue_in(0, "user_password_username"), 0);
 }
 
 TEST_F(CashierSettlement, ALongListHasItsOwnSumOnEachPageAndOneTotal)
