@@ -117,6 +117,15 @@ Decimal Decimal::scaled(std::int64_t coefficient, int scale)
     return Decimal(coefficient) * Coefficient::with_scale(ten_to(-scale), 0);
 }
 
+std::optional<std::int64_t> Decimal::coefficient() const
+{
+    using Limits = std::numeric_limits<std::int64_t>;
+    const Wide coefficient = Coefficient::of(*this);
+    if (coefficient < Limits::min() || coefficient > Limits::max())
+        return std::nullopt;
+    return static_cast<std::int64_t>(coefficient);
+}
+
 int Decimal::whole_digits() const
 {
     const auto digits = std::ranges::upper_bound(powers_of_ten, magnitude(Coefficient::of(*this)));
@@ -157,6 +166,8 @@ Decimal Decimal::abs() const
 std::optional<std::int64_t> Decimal::to_integer() const
 {
     using Limits = std::numeric_limits<std::int64_t>;
+    if (m_scale == 0 && (m_high == 0 ? m_low <= Limits::max() : m_high == -1 && m_low > Limits::max()))
+        return static_cast<std::int64_t>(m_low); // the usual whole number, without a division of 128 bits
     const Wide whole = Coefficient::of(*this) / ten_to(m_scale);
     if (whole < Limits::min() || whole > Limits::max())
         return std::nullopt;
