@@ -119,11 +119,11 @@ Decimal Decimal::scaled(std::int64_t coefficient, int scale)
 
 std::optional<std::int64_t> Decimal::coefficient() const
 {
-    using Limits = std::numeric_limits<std::int64_t>;
-    const Wide coefficient = Coefficient::of(*this);
-    if (coefficient < Limits::min() || coefficient > Limits::max())
+    // It fits when the high half only repeats the sign of the low one.
+    constexpr std::uint64_t sign = std::uint64_t{1} << 63;
+    if (m_high != ((m_low & sign) != 0 ? -1 : 0))
         return std::nullopt;
-    return static_cast<std::int64_t>(coefficient);
+    return static_cast<std::int64_t>(m_low);
 }
 
 int Decimal::whole_digits() const
@@ -166,8 +166,8 @@ Decimal Decimal::abs() const
 std::optional<std::int64_t> Decimal::to_integer() const
 {
     using Limits = std::numeric_limits<std::int64_t>;
-    if (m_scale == 0 && (m_high == 0 ? m_low <= Limits::max() : m_high == -1 && m_low > Limits::max()))
-        return static_cast<std::int64_t>(m_low); // the usual whole number, without a division of 128 bits
+    if (const auto small = coefficient(); small && m_scale == 0)
+        return small; // the usual whole number, without a division of 128 bits
     const Wide whole = Coefficient::of(*this) / ten_to(m_scale);
     if (whole < Limits::min() || whole > Limits::max())
         return std::nullopt;

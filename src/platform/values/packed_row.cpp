@@ -88,7 +88,7 @@ std::size_t bytes_of(Cell cell, const Value& value)
     case Cell::null:
         return 0;
     case Cell::text:
-        return static_cast<std::size_t>(value.text().size()) * sizeof(char16_t);
+        return static_cast<std::size_t>(value.if_text()->size()) * sizeof(char16_t);
     case Cell::long_number:
         return static_cast<std::size_t>(value.number().to_string().size());
     case Cell::time:
@@ -127,7 +127,7 @@ void write(std::byte* at, Cell cell, const Value& value)
     case Cell::null:
         return;
     case Cell::text: {
-        const QString text = value.text();
+        const QString& text = *value.if_text();
         std::memcpy(at, text.constData(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
         return;
     }
@@ -148,7 +148,7 @@ void write(std::byte* at, Cell cell, const Value& value)
         break;
     }
     const Decimal number = value.number();
-    const std::int64_t coefficient = *number.coefficient();
+    const std::int64_t coefficient = number.coefficient().value_or(0); // cell_for() has found that it fits
     at = put(at, static_cast<std::uint8_t>(number.scale()));
     switch (cell) {
     case Cell::number_1:
