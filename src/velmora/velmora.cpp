@@ -56,6 +56,7 @@ velmora::velmora()
 void velmora::start_up()
 {
     const ConnectionSettings settings = read_connection_settings();
+    Connection::log_in_ahead(settings.address);
     Window* splash = open_window("w_logo");
     wait_until_drawn(*splash);
     if (!is_only_copy() || !init_set())

@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QThread>
+
+#include <future>
 
 namespace {
 
@@ -32,22 +35,43 @@ std::function<bool(Row&&)> collect_into(std::vector<Row>& rows)
     };
 }
 
-/// A login that find_database() has made, kept for the open() that follows it at start: on PostgreSQL each login
-/// starts a server process and checks the password, which together cost as much as drawing the first window.
+/// A login made before the open() that wants it, and kept for that open(): by find_database(), which checks for the
+/// database at start, or by log_in_ahead(). On PostgreSQL each login starts a server process and checks the password,
+/// which together cost as much as drawing the first window.
 struct SpareLogin {
     /// Long enough for the open() right after the check, too short to hand over a login that the server has lost.
     static constexpr qint64 life_milliseconds = 2000;
 
+    struct Login {
+        std::shared_ptr<Driver> driver;
+        QElapsedTimer age;
+    };
+
     DatabaseAddress address;
-    std::shared_ptr<Driver> driver;
-    QElapsedTimer age;
+    Login login;
+    std::future<Login> coming; ///< the login that another thread is making
 
     std::shared_ptr<Driver> take(const DatabaseAddress& wanted)
     {
-        std::shared_ptr<Driver> taken = std::exchange(driver, nullptr);
-        return taken && address == wanted && age.isValid() && age.elapsed() < life_milliseconds && taken->is_connected()
-                   ? taken
+        arrive();
+        Login taken = std::exchange(login, {});
+        return taken.driver && address == wanted && taken.age.isValid() && taken.age.elapsed() < life_milliseconds &&
+                       taken.driver->is_connected()
+                   ? taken.driver
                    : nullptr;
+    }
+
+    /// Waits for the login on its way, if there is one.
+    void arrive()
+    {
+        if (coming.valid())
+            login = coming.get();
+    }
+
+    void forget()
+    {
+        arrive();
+        login = {};
     }
 };
 
@@ -65,7 +89,7 @@ SpareLogin& spare_login()
 
 void forget_spare_login()
 {
-    spare_login().driver.reset();
+    spare_login().forget();
 }
 
 struct Connection::State {
@@ -171,14 +195,32 @@ Outcome Connection::open(const DatabaseAddress& address)
     return opened;
 }
 
+void Connection::log_in_ahead(const DatabaseAddress& address)
+{
+    SpareLogin& spare = spare_login();
+    spare.forget();
+    spare.address = address;
+    spare.coming = std::async(std::launch::async, [address, &home = *QThread::currentThread()] {
+        SpareLogin::Login login;
+        std::shared_ptr<Driver> driver = driver_for(address);
+        if (check_database_name(address.database) && driver->open(address)) {
+            driver->hand_to(home);
+            login = {std::move(driver), {}};
+            login.age.start();
+        }
+        return login; // a failed login's driver is closed by the thread that opened it
+    });
+}
+
 void Connection::leave_to_next_open()
 {
     if (!is_open() || in_transaction())
         return;
     SpareLogin& spare = spare_login();
+    spare.forget();
     spare.address = m_state->address;
-    spare.driver = std::exchange(m_state->driver, nullptr);
-    spare.age.start();
+    spare.login = {std::exchange(m_state->driver, nullptr), {}};
+    spare.login.age.start();
     m_state->statements.clear();
 }
 

@@ -42,6 +42,10 @@ public:
     /// Whether the database exists: done, no_row when it does not, failed when the server cannot be asked.
     static Outcome find_database(const DatabaseAddress& address);
 
+    /// Logs in to `address` on a thread of its own, so that the program can draw its first window meanwhile. The next
+    /// find_database() or open() of the same address takes that login over; they log in themselves when it failed.
+    static void log_in_ahead(const DatabaseAddress& address);
+
     /// Connects to an existing database; never creates one.
     Outcome open(const DatabaseAddress& address);
     /// Disconnects; an open transaction is rolled back.

@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+class QThread;
+
 /// How long a statement waits for another workstation's transaction before it fails.
 inline constexpr std::chrono::seconds lock_patience{15};
 /// How many prepared statements a connection keeps; more than the program has, so only typed SQL exceeds it.
@@ -25,6 +27,8 @@ public:
     Driver& operator=(const Driver&) = delete;
 
     virtual Outcome open(const DatabaseAddress& address) = 0;
+    /// Lets `thread` use the connection from now on. Called in the thread that opened it.
+    virtual void hand_to(QThread& /*thread*/) {}
     virtual bool is_connected() const = 0;
     virtual const Dialect& dialect() const = 0;
 
@@ -44,8 +48,8 @@ std::shared_ptr<Driver> make_sqlite_driver();
 std::shared_ptr<Driver> make_postgresql_driver();
 std::shared_ptr<Driver> make_odbc_driver();
 
-/// Closes the login that a check for a database has left to the next Connection::open(), so that the database
-/// can be dropped.
+/// Closes the login that a check for a database or Connection::log_in_ahead() has left to the next
+/// Connection::open(), so that the database can be dropped.
 void forget_spare_login();
 
 /// Where a PostgreSQL server listens.

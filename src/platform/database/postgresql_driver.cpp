@@ -63,6 +63,9 @@ public:
         return send(connection_settings());
     }
 
+    /// Qt's driver is an object of the thread that made it, and only one thread may use a connection.
+    void hand_to(QThread& thread) override { m_database.driver()->moveToThread(&thread); }
+
     bool is_connected() const override { return m_database.isOpen(); }
 
     const Dialect& dialect() const override

@@ -8,14 +8,8 @@ namespace {
 
 void mark_modified(Record& record)
 {
-    if (record.is_new()) {
-        record.state = RowState::new_modified;
-        return;
-    }
-    record.state = RowState::modified;
-    if (!record.before)
-        record.before =
-            std::make_unique<Record::Before>(Record::Before{record.values, std::vector<bool>(record.values.size())});
+    record.state = record.is_new() ? RowState::new_modified : RowState::modified;
+    record.begin_changes();
 }
 
 auto position_of(RowStore& store, const Record* record)
@@ -67,6 +61,7 @@ void RowSet::set_layout(Layout layout, const QString& name)
     m_filter.reset();
     m_expressions.clear();
     m_children.clear();
+    m_read_texts = std::vector<QString>(m_layout.columns.size());
     m_sort = parse_sort(m_layout.sort).value_or(std::vector<SortKey>{});
     use_store(std::make_shared<RowStore>());
     announce(Change::layout);
@@ -124,10 +119,10 @@ int RowSet::insert_row(int row)
         return -1;
     accept_text();
     retrieve_children();
-    auto added = std::make_unique<Record>();
-    added->state = RowState::new_untouched;
+    Row initial;
     for (const Column& column : m_layout.columns)
-        added->values.push_back(column.type.convert(column.initial));
+        initial.push_back(column.type.convert(column.initial));
+    std::unique_ptr<Record> added = Record::inserted(std::move(initial));
 
     const auto position = has_row(row) ? position_of(*m_store, &record(row)) : m_store->records.end();
     row = has_row(row) ? row : row_count() + 1;
@@ -162,7 +157,7 @@ bool RowSet::delete_row(int row)
 
 Value RowSet::original_value(int row, const QString& column) const
 {
-    return has_row(row) ? record(row).original()[column_index(column)] : Value();
+    return has_row(row) ? record(row).original(column_index(column)) : Value();
 }
 
 void RowSet::set_value(int row, const QString& column, const Value& value)
@@ -172,9 +167,7 @@ void RowSet::set_value(int row, const QString& column, const Value& value)
     const int index = column_index(column);
     Record& changed = record(row);
     mark_modified(changed);
-    if (changed.before)
-        changed.before->was_set[index] = true;
-    changed.values[index] = m_layout.columns[index].type.convert(value);
+    changed.set(index, m_layout.columns[index].type.convert(value));
     announce(Change::values);
 }
 
@@ -207,7 +200,7 @@ Row RowSet::deleted_values(const QString& column) const
 {
     Row values;
     for (const auto& record : m_store->deleted)
-        values.push_back(record->original()[column_index(column)]);
+        values.push_back(record->original(column_index(column)));
     return values;
 }
 
@@ -216,7 +209,7 @@ void RowSet::clear_changes()
     for (const auto& record : m_store->records) {
         if (record->needs_writing()) {
             record->state = RowState::unchanged;
-            record->before.reset();
+            record->keep_changes();
         }
     }
     m_store->deleted.clear();

@@ -200,4 +200,6 @@ private:
     mutable std::map<std::tuple<std::int64_t, int, int>, Value> m_aggregates; ///< by id, first and last row
     mutable QHash<QString, QHash<QString, QString>> m_texts_by_value;         ///< as a child, per pair of columns
     mutable std::vector<int> m_fields_in_progress;
+    /// Per column, the memory into which a filter, a sort or a search reads the texts of one row after another.
+    mutable std::vector<QString> m_read_texts;
 };

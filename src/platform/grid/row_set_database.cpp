@@ -18,9 +18,9 @@ public:
     {
         QStringList names;
         QStringList values;
-        for (const std::size_t column : written([&](std::size_t index) { return !m_record.values[index].is_null(); })) {
+        for (const std::size_t column : written([&](std::size_t index) { return !m_record.value(index).is_null(); })) {
             names << name_of(column);
-            values << bind(m_record.values[column]);
+            values << bind(m_record.value(column));
         }
         return run(connection, "insert into " + m_layout.update_table + " (" + names.join(", ") + ") values (" +
                                    values.join(", ") + ")");
@@ -29,8 +29,8 @@ public:
     Outcome update(Connection& connection)
     {
         QStringList settings;
-        for (const std::size_t column : written([&](std::size_t index) { return m_record.before->was_set[index]; }))
-            settings << name_of(column) + " = " + bind(m_record.values[column]);
+        for (const std::size_t column : written([&](std::size_t index) { return m_record.was_set(index); }))
+            settings << name_of(column) + " = " + bind(m_record.value(column));
         return run(connection, "update " + m_layout.update_table + " set " + settings.join(", ") + where_key());
     }
 
@@ -70,7 +70,7 @@ private:
     {
         QStringList conditions;
         for (std::size_t index = 0; index < m_layout.columns.size(); ++index) {
-            const Value& original = m_record.original()[index];
+            const Value original = m_record.original(index);
             if (m_layout.columns[index].role == Column::Role::key)
                 conditions << name_of(index) + (original.is_null() ? " is null" : " = " + bind(original));
         }
@@ -162,7 +162,7 @@ void RowSet::append(Row&& values)
         if (type.kind != values[index].kind() || type.places >= 0)
             values[index] = type.convert(std::move(values[index]));
     }
-    m_store->shown.push_back(m_store->records.emplace_back(std::make_unique<Record>(Record{std::move(values)})).get());
+    m_store->shown.push_back(m_store->records.emplace_back(std::make_unique<Record>(values)).get());
 }
 
 void RowSet::finish_loading()

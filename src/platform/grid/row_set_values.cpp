@@ -23,8 +23,11 @@ public:
     Value field(int slot) const override
     {
         const auto column_count = std::ssize(m_rows.m_layout.columns);
-        if (slot < column_count)
-            return m_record ? m_record->values[slot] : Value();
+        if (slot < column_count) {
+            std::vector<QString>& reusable = m_rows.m_read_texts;
+            const auto column = static_cast<std::size_t>(slot);
+            return m_record ? m_record->value(column, column < reusable.size() ? &reusable[column] : nullptr) : Value();
+        }
 
         std::vector<int>& in_progress = m_rows.m_fields_in_progress;
         if (std::ranges::count(in_progress, slot) > 0) // a field that names itself has no value
@@ -118,7 +121,7 @@ Value RowSet::value_of(const Element& element, int row, const PageSpan& page) co
     if (element.kind != Element::Kind::field)
         return element.text;
     const int column = m_layout.column_index(element.name);
-    return column >= 0 && has_row(row) ? record(row).values[column] : Value();
+    return column >= 0 && has_row(row) ? record(row).value(column) : Value();
 }
 
 std::vector<Choice> RowSet::choices(const Element& element) const

@@ -117,6 +117,15 @@ Decimal Decimal::scaled(std::int64_t coefficient, int scale)
     return Decimal(coefficient) * Coefficient::with_scale(ten_to(-scale), 0);
 }
 
+std::optional<std::int64_t> Decimal::coefficient() const
+{
+    // It fits when the high half only repeats the sign of the low one.
+    constexpr std::uint64_t sign = std::uint64_t{1} << 63;
+    if (m_high != ((m_low & sign) != 0 ? -1 : 0))
+        return std::nullopt;
+    return static_cast<std::int64_t>(m_low);
+}
+
 int Decimal::whole_digits() const
 {
     const auto digits = std::ranges::upper_bound(powers_of_ten, magnitude(Coefficient::of(*this)));
@@ -157,6 +166,8 @@ Decimal Decimal::abs() const
 std::optional<std::int64_t> Decimal::to_integer() const
 {
     using Limits = std::numeric_limits<std::int64_t>;
+    if (const auto small = coefficient(); small && m_scale == 0)
+        return small; // the usual whole number, without a division of 128 bits
     const Wide whole = Coefficient::of(*this) / ten_to(m_scale);
     if (whole < Limits::min() || whole > Limits::max())
         return std::nullopt;

@@ -25,6 +25,8 @@ public:
     /// `coefficient` shifted right by `scale` places: (1250, 2) is 12.50.
     static Decimal scaled(std::int64_t coefficient, int scale);
 
+    /// The digits without the point, when they fit 64 bits: 1250 for 12.50, which scaled(1250, 2) gives back.
+    std::optional<std::int64_t> coefficient() const;
     /// The number of places after the point.
     int scale() const { return m_scale; }
     /// The number of digits before the point; 0 for 0.5.

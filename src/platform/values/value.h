@@ -31,6 +31,8 @@ public:
 
     /// The text; a number or time written out plainly; empty for null.
     QString text() const;
+    /// The text of a text value, without a copy; nothing for the other kinds.
+    const QString* if_text() const { return std::get_if<QString>(&m_data); }
     /// The number, also of a text that is one; otherwise 0.
     Decimal number() const;
     /// The whole part of number(); 0 when it does not fit.

@@ -68,6 +68,31 @@ TEST_F(Installation, AServerThatNeverAnswersFailsTheConnectionInsteadOfHoldingIt
     close(silent);
 }
 
+TEST_F(Installation, ALoginMadeAheadServesOnlyTheOpenOfItsOwnAddress)
+{
+    const DatabaseAddress address = m_database.address();
+    const bool is_server = !address.is_local();
+    DatabaseAddress elsewhere = address;
+    elsewhere.database = is_server ? "postgres" : "elsewhere";
+    const auto sessions = [&] {
+        return m_desk.select_row("select count(*) from pg_stat_activity where datname = current_database()")
+            .value()
+            .integer();
+    };
+    const std::int64_t before = is_server ? sessions() : 0;
+
+    std::vector<std::unique_ptr<Connection>> desks;
+    for (const DatabaseAddress& ahead : {elsewhere, address}) {
+        Connection::log_in_ahead(ahead);
+        Connection& desk = *desks.emplace_back(std::make_unique<Connection>());
+        ASSERT_TRUE(is_done(desk.open(address)));
+        EXPECT_EQ(read(desk, "select count(*) from line"), "0"); // the table of this database, on this thread
+        if (is_server) {                                         // no login was made beside the one taken over
+            EXPECT_EQ(sessions(), before + std::ssize(desks));
+        }
+    }
+}
+
 TEST_F(Installation, ASchemaCanBeAppliedAgainAndIsUndoneWhole)
 {
     const QString script = R"(

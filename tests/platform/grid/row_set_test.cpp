@@ -49,6 +49,26 @@ TEST_F(RowSets, StatesDecideWhatIsWritten)
     EXPECT_EQ(stored().mid(4), QStringList{"07|new|null|7|N"});
 }
 
+TEST_F(RowSets, ASavedRowIsNextUpdatedByWhatWasSaved)
+{
+    for (const QString code : {"91", "92"}) {
+        stock.set_value(1, "code", code);
+        stock.set_value(1, "price", stock.number(1, "price") + 1);
+        ASSERT_TRUE(stock.save());
+        EXPECT_EQ(stock.original_value(1, "code"), code);
+    }
+    EXPECT_EQ(stored().last(), "92|啤酒|p|14.5|Y");
+}
+
+TEST_F(RowSets, ARetrievedRowMarkedNewIsInsertedWithItsChanges)
+{
+    stock.set_state(1, RowState::new_modified);
+    stock.set_value(1, "code", "09");
+    ASSERT_TRUE(stock.save());
+    EXPECT_EQ(stored().first(), "01|啤酒|p|12.5|Y");
+    EXPECT_EQ(stored().last(), "09|啤酒|p|12.5|Y");
+}
+
 TEST_F(RowSets, AnUpdateDeletesFirstUsesOriginalKeysAndLeavesOtherColumnsAlone)
 {
     stock.set_value(2, "code", "01");

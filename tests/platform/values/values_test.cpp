@@ -1,5 +1,6 @@
 #include "platform/values/format.h"
 #include "platform/values/gbk.h"
+#include "platform/values/packed_row.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,45 @@ TEST(Values, TextsSortByCodePointAfterNullOrByPinyinOnRequest)
     EXPECT_NE(Value(), Value(QString()));
     EXPECT_TRUE(std::ranges::is_sorted(QStringList{"z", "啊", "茶", "茶水", "酒", "中", "한"}, gbk_less));
     EXPECT_FALSE(gbk_less("酒", "酒"));
+}
+
+TEST(Values, APackedRowGivesBackEveryValueExactly)
+{
+    const QDate day(2024, 2, 29);
+    const Row values{
+        {},
+        "",
+        number("7"), // a text after a single byte starts one byte later, at an even offset
+        "酒𠀀 ",
+        127,
+        -129,
+        32768,
+        std::int64_t{1} << 40,
+        INT64_MIN,
+        number("12.50"),
+        number("-0.0001"),
+        number(largest),
+        number("-0." + largest.chopped(1)),
+        DateTime{day, QTime(23, 59, 59, 999)},
+        DateTime{day},
+        DateTime{},
+        DateTime{day, QTime()},
+        DateTime{QDate::fromJulianDay(std::int64_t{1} << 33), QTime(1, 2)},
+        QString(70'000, u'长'), // beyond the reach of two-byte offsets
+        "end",
+    };
+    const PackedRow packed(values);
+    ASSERT_EQ(packed.size(), values.size());
+    for (std::size_t column = 0; column < values.size(); ++column) {
+        const Value value = packed.value(column);
+        EXPECT_EQ(value, values[column]) << column;
+        EXPECT_EQ(value.text(), values[column].text()) << column; // 12.50 keeps its places
+    }
+    EXPECT_EQ(packed.value(values.size()), Value());
+    const Row first_four(values.begin(), values.begin() + 4);
+    EXPECT_EQ(PackedRow(first_four).values(), first_four);
+    EXPECT_EQ(PackedRow(Row{}).size(), 0);
+    EXPECT_TRUE(PackedRow().is_empty());
 }
 
 TEST(Values, FormatsShowNumbersAndTimes)
