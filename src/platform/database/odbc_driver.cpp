@@ -2,6 +2,7 @@
 #include "platform/database/postgresql_values.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -32,6 +33,9 @@ public:
         source.setNumericalPrecisionPolicy(QSql::HighPrecision);
         return outcome(source.open(address.user, address.password));
     }
+
+    /// Qt's driver is an object of the thread that made it, and only one thread may use a connection.
+    void hand_to(QThread& thread) override { database().driver()->moveToThread(&thread); }
 
     bool is_connected() const override { return database().isOpen(); }
 
