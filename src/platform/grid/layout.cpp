@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -76,6 +77,14 @@ int Layout::column_index(const QString& name) const
 {
     const auto found = find_named(columns, name);
     return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+}
+
+const Column& Layout::column(const QString& name) const
+{
+    const auto found = find_named(columns, name);
+    if (found == columns.end())
+        throw std::out_of_range("no column " + name.toStdString());
+    return *found;
 }
 
 void register_layout(const QString& name, std::function<Layout()> make)

@@ -75,6 +75,8 @@ struct Layout {
     const Element* find(const QString& name) const;
     /// Counted from 0; -1 when there is no such column.
     int column_index(const QString& name) const;
+    /// The column of that name; throws std::out_of_range when there is none.
+    const Column& column(const QString& name) const;
 };
 
 /// Makes a layout available by name, to grids and to drop-downs.

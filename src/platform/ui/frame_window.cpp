@@ -85,9 +85,7 @@ void FrameWindow::add_items(QWidget& holder, const MenuItem& parent)
 // something in it to choose: an operator who may choose nothing there clicks it in vain.
 void FrameWindow::fit_drop_downs()
 {
-    const bool lists_a_sheet = std::ranges::any_of(m_client_area->subWindowList(), [](const QMdiSubWindow* border) {
-        return sheet_in(border) && !is_backdrop(*border);
-    });
+    const bool lists_a_sheet = !sheet_borders().empty();
     const auto is_choice = [this](const QAction* action) {
         const bool is_sheet_entry = std::ranges::find(m_sheet_entries, action, &std::unique_ptr<QAction>::get) !=
                                     m_sheet_entries.end(); // of the last drop-down: the sheets are counted anew
@@ -134,6 +132,16 @@ void FrameWindow::list_sheets(QMenu& drop_down)
     }
 }
 
+std::vector<const QMdiSubWindow*> FrameWindow::sheet_borders() const
+{
+    std::vector<const QMdiSubWindow*> borders;
+    for (const QMdiSubWindow* border : m_client_area->subWindowList()) {
+        if (sheet_in(border) && !is_backdrop(*border))
+            borders.push_back(border);
+    }
+    return borders;
+}
+
 std::vector<Window*> FrameWindow::sheets() const
 {
     std::vector<Window*> sheets;
@@ -148,10 +156,8 @@ void FrameWindow::take_sheet(Window& sheet)
 {
     const QSize designed = sheet.size();
     std::vector<QPoint> taken; // the corners of the sheets open before
-    for (const QMdiSubWindow* border : m_client_area->subWindowList()) {
-        if (sheet_in(border) && !is_backdrop(*border))
-            taken.push_back(border->pos());
-    }
+    for (const QMdiSubWindow* border : sheet_borders())
+        taken.push_back(border->pos());
     QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration());
     border->setAttribute(Qt::WA_DeleteOnClose, false);
     border->hide();

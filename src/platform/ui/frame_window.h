@@ -3,6 +3,8 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 
+class QMdiSubWindow;
+
 class QMdiArea;
 class QMenu;
 class QMenuBar;
@@ -36,6 +38,8 @@ private:
         bool lists_sheets;
     };
 
+    /// The borders of the open sheets, backdrops left out.
+    std::vector<const QMdiSubWindow*> sheet_borders() const;
     void take_sheet(Window& sheet);
     /// Where a sheet of `size` opens beside open sheets at `taken`; `step` is the height of its title bar.
     QPoint cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const;

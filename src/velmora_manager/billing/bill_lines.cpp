@@ -40,8 +40,7 @@ std::int64_t next_line_number(const RowSet& lines, const LineNumbers& taken)
 
 const ColumnType& amount_type(const RowSet& lines)
 {
-    const Layout& layout = lines.definition();
-    return layout.columns.at(static_cast<std::size_t>(layout.column_index(amount_column(lines)))).type;
+    return lines.definition().column(amount_column(lines)).type;
 }
 
 /// Leaves alone the lines whose amount is right, since another workstation may have changed them meanwhile.

@@ -76,9 +76,7 @@ bool ConsoleWindow::refuses_quantity(const Cell& cell) const
 {
     if (cell.column != "jf_number")
         return false;
-    const Layout& lines = dw_1->definition();
-    const std::optional<Value> quantity =
-        lines.columns.at(static_cast<std::size_t>(lines.column_index(cell.column))).type.parse(cell.text);
+    const std::optional<Value> quantity = dw_1->definition().column(cell.column).type.parse(cell.text);
     return quantity && !amount_fits(*dw_1, cell.row, quantity->number());
 }
 
