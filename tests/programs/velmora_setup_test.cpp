@@ -66,8 +66,8 @@ TEST_F(Setup, BadInputGivesOneLineAndLeavesNoDatabase)
         {{".", "--colour"}, "colour"},
         {{"notes.sqlite3/desk"}, "cannot write"},
         {{".", "--server", "127.0.0.1:1"}, "refused"},
-        {{".", "--database", "a'b"}, "not a valid database name"},
-        {{".", "--database", "../b"}, "not a valid database name"},
+        {{".", "--database", "a'b"}, "数据库名称无效"},
+        {{".", "--database", "../b"}, "数据库名称无效"},
         {{".", "--server", ".", "--database", "notes"}, "not a database"},
         {{".", "--venue", QString(61, 'x')}, "cannot set up"},
     };

@@ -47,7 +47,7 @@ Outcome copy_sqlite(const DatabaseAddress& address, const QString& path)
     const SqliteFile source = open_sqlite_file(sqlite_file_of(address));
     const SqliteFile copy = open_sqlite_file(path);
     if (!source || !copy)
-        return Outcome::failure("the database or its copy cannot be opened");
+        return Outcome::failure("无法打开数据库或其备份文件");
     sqlite3_busy_timeout(source.get(), patience_in_milliseconds);
 
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source.get(), "main");
@@ -82,7 +82,7 @@ Outcome dump_postgresql(const DatabaseAddress& address, const QString& path)
     dump.start("pg_dump", {"--format=custom", "--no-password", "--file=" + path,
                            "--lock-wait-timeout=" + QString::number(patience_in_milliseconds)});
     if (!dump.waitForFinished(-1) || dump.exitStatus() != QProcess::NormalExit)
-        return Outcome::failure("pg_dump: " + dump.errorString());
+        return Outcome::failure("无法运行备份程序 pg_dump: " + dump.errorString());
     return dump.exitCode() == 0 ? Outcome() : Outcome::failure(QString::fromLocal8Bit(dump.readAllStandardError()));
 }
 
@@ -91,14 +91,14 @@ Outcome dump_postgresql(const DatabaseAddress& address, const QString& path)
 Outcome back_up_database(const DatabaseAddress& address, const QString& path)
 {
     if (belongs_to_live_database(address, path))
-        return Outcome::failure("the file belongs to a database in use: " + path);
+        return Outcome::failure("此文件属于正在使用的数据库: " + path);
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return Outcome::failure("not a file: " + path);
+        return Outcome::failure("不是文件: " + path);
 
     QTemporaryFile draft(target.absolutePath() + "/.backup-XXXXXX");
     if (!draft.open())
-        return Outcome::failure(draft.errorString() + ": " + path);
+        return Outcome::failure("无法在此处写备份文件: " + path + ": " + draft.errorString());
     const QString draft_path = draft.fileName();
     draft.close();
     Outcome written = address.is_local() ? copy_sqlite(address, draft_path) : dump_postgresql(address, draft_path);
@@ -107,7 +107,8 @@ Outcome back_up_database(const DatabaseAddress& address, const QString& path)
 
     std::error_code error;
     std::filesystem::rename(file_path(draft_path), file_path(path), error);
-    return error ? Outcome::failure(QString::fromStdString(error.message()) + ": " + path) : Outcome();
+    return error ? Outcome::failure("无法写入备份文件: " + path + ": " + QString::fromStdString(error.message()))
+                 : Outcome();
 }
 
 Outcome checkpoint(Connection& connection)
@@ -116,6 +117,6 @@ Outcome checkpoint(Connection& connection)
         return connection.execute_alone("checkpoint");
     const RowOutcome blocked = connection.select_row("pragma wal_checkpoint(truncate)");
     if (blocked && blocked.value().integer() != 0)
-        return Outcome::failure("the log is in use by another connection");
+        return Outcome::failure("日志正被其他连接使用");
     return blocked;
 }

@@ -111,11 +111,11 @@ struct Connection::State {
                 return Outcome::failure(*refusal);
         }
         if (!driver)
-            return Outcome::failure("the database is not connected");
+            return Outcome::failure("数据库未连接");
         if (!driver->is_connected())
-            return Outcome::failure("the connection to the database server is lost");
+            return Outcome::failure("与数据库服务器的连接已断开");
         if (in_transaction && !driver->in_transaction())
-            return Outcome::failure("the database server has rolled the transaction back");
+            return Outcome::failure("数据库服务器已回滚本次事务");
         return {};
     }
 
@@ -157,7 +157,7 @@ struct Connection::State {
         if (Outcome admitted = admit(sql); !admitted)
             return about(admitted, sql);
         if (scope == Scope::alone && in_transaction)
-            return about(Outcome::failure("this statement cannot run inside a transaction"), sql);
+            return about(Outcome::failure("此语句不能在事务中执行"), sql);
         const auto found = statement_for(sql);
         if (!found)
             return about(found.error(), sql);
@@ -262,7 +262,7 @@ RowOutcome Connection::select_row(const QString& sql, const Arguments& arguments
     if (outcome && count == 0)
         outcome.status = Outcome::Status::no_row;
     if (outcome && count > 1)
-        outcome = about(Outcome::failure("the query returned more than one row"), sql);
+        outcome = about(Outcome::failure("查询的结果多于一行"), sql);
     return {outcome, outcome ? std::move(found) : Row()};
 }
 

@@ -94,7 +94,7 @@ bool is_valid_database_name(const QString& name)
 
 Outcome check_database_name(const QString& name)
 {
-    return is_valid_database_name(name) ? Outcome() : Outcome::failure("not a valid database name: " + name);
+    return is_valid_database_name(name) ? Outcome() : Outcome::failure("数据库名称无效: " + name);
 }
 
 Outcome Connection::find_database(const DatabaseAddress& address)

@@ -69,7 +69,7 @@ public:
         return outcome(m_in_transaction);
     }
 
-    Outcome lock(const QString& /*key*/) override { return Outcome::failure("an ODBC data source has no named locks"); }
+    Outcome lock(const QString& /*key*/) override { return Outcome::failure("此数据源不能按名称加锁"); }
 
     Outcome commit() override
     {

@@ -123,7 +123,7 @@ private:
     Outcome send(const QStringList& commands, const RowSink& sink = {})
     {
         if (!is_connected())
-            return Outcome::failure("the connection to the database server is lost");
+            return Outcome::failure("与数据库服务器的连接已断开");
         QSqlQuery query(m_database);
         if (!query.exec(commands.join(u';')))
             return recover_from(query.lastError());
@@ -236,6 +236,6 @@ Result<Endpoint, Outcome> endpoint_of(const DatabaseAddress& address)
     static const QRegularExpression form(R"(^(?:\[(?<ipv6>[^\]]+)\]|(?<host>[^:]+))(?::(?<port>\d{1,5}))?$)");
     const auto server = form.match(address.server.trimmed());
     if (!server.hasMatch())
-        return Outcome::failure("the server must be given as HOST or HOST:PORT: " + address.server);
+        return Outcome::failure("服务器应写作“主机”或“主机:端口”: " + address.server);
     return Endpoint{server.captured("ipv6") + server.captured("host"), server.captured("port")};
 }

@@ -69,13 +69,13 @@ void add_to_sum(sqlite3_context* context, int /*count*/, sqlite3_value** argumen
     else if (type == SQLITE_FLOAT)
         term = decimal_of(sqlite3_value_double(*arguments));
     if (!term)
-        return sqlite3_result_error(context, "sum of something that is not a number", -1);
+        return sqlite3_result_error(context, "合计的值中有非数字", -1);
     try {
         sum->total += Sign < 0 ? -*term : *term;
         sum->terms += Sign;
         sum->has_reals |= type == SQLITE_FLOAT;
-    } catch (const std::overflow_error& error) {
-        sqlite3_result_error(context, error.what(), -1);
+    } catch (const std::overflow_error&) {
+        sqlite3_result_error(context, "合计超出数值范围", -1);
     }
 }
 

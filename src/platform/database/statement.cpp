@@ -60,14 +60,14 @@ Result<Statement, Outcome> Statement::parse(const QString& sql, const Dialect& d
 {
     std::vector<SqlTokens> parts = statements_in(tokenize_sql(sql));
     if (parts.size() != 1 || sql.contains(QChar::Null))
-        return Outcome::failure("exactly one statement is expected");
+        return Outcome::failure("只能执行一条语句");
 
     Statement statement{sql, std::move(parts.front()), {}};
     const SqlToken& first = statement.tokens.front();
     if (is_one_of(first, {u"begin", u"start", u"commit", u"end", u"rollback", u"abort", u"savepoint", u"release"}))
-        return Outcome::failure("a statement cannot begin or end a transaction");
+        return Outcome::failure("语句不能开始或结束事务");
     if (first.is(u"copy") && std::ranges::any_of(statement.tokens, names_client_stream))
-        return Outcome::failure("a statement cannot copy from or to the workstation");
+        return Outcome::failure("语句不能在服务器与工作站之间复制数据");
     statement.writes = !only_reads(statement.tokens);
     statement.takes_values = is_query(first) || changes_rows(first);
 
@@ -77,7 +77,7 @@ Result<Statement, Outcome> Statement::parse(const QString& sql, const Dialect& d
     }
     statement.names.removeDuplicates();
     if (!statement.takes_values && !statement.names.isEmpty())
-        return Outcome::failure("this kind of statement takes no values");
+        return Outcome::failure("此类语句不能带参数");
     translate_functions(statement.tokens, dialect);
     return statement;
 }
@@ -89,14 +89,14 @@ Result<Row, Outcome> Statement::values_from(const Arguments& arguments) const
     for (const QString& name : names) {
         const auto argument = std::ranges::find(arguments, name, &Argument::name);
         if (argument == arguments.end())
-            return Outcome::failure("no value is given for :" + name);
+            return Outcome::failure("未给出参数 :" + name + " 的值");
 
         Value value = argument->value;
         if (value.kind() == Value::Kind::time && !(value.time().date.isValid() && value.time().time.isValid()))
-            return Outcome::failure("the time given for :" + name + " is not valid");
+            return Outcome::failure("参数 :" + name + " 的时间无效");
         if (value.kind() == Value::Kind::text) {
             if (value.text().contains(QChar::Null))
-                return Outcome::failure("the text given for :" + name + " holds a zero character");
+                return Outcome::failure("参数 :" + name + " 的文字含有零字符");
             if (!argument->keeps_blanks)
                 value = without_trailing_blanks(value.text());
         }

@@ -3,7 +3,6 @@
 #include "platform/values/gbk.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -70,15 +69,7 @@ bool write_lines(const QString& path, const QStringList& lines, FileAccess acces
     for (const QString& line : lines)
         text += line + "\r\n";
     const QByteArray bytes = to_gbk(text);
-    if (split_lines(from_gbk(bytes)) != lines)
-        return false;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (access == FileAccess::owner_only && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        return false;
-    return file.write(bytes) == bytes.size() && file.commit();
+    return split_lines(from_gbk(bytes)) == lines && replace_file(path, bytes, access);
 }
 
 bool write_setting(const QString& path, const QString& section, const QString& key, const QString& value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/whole_file.h"
+
 #include <QMap>
 #include <QStringList>
 
@@ -9,9 +11,6 @@
 
 /// The file's lines without their endings; nothing when it cannot be read.
 std::optional<QStringList> read_lines(const QString& path);
-
-/// Who may read a settings file. One that holds a password is for its owner only.
-enum class FileAccess { usual, owner_only };
 
 /// Fails, leaving the file as it was, also for a line that would not read back: one with a line break in it or
 /// with a character that GBK lacks.

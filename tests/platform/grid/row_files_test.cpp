@@ -2,6 +2,7 @@
 
 #include "platform/grid/row_set.h"
 #include "platform/values/gbk.h"
+#include "support/full_disk.h"
 #include "support/printers.h"
 
 #include <QJsonArray>
@@ -86,6 +87,23 @@ TEST_F(RowFiles, AWorkbookTakesAsManyRowsAsASheetHoldsAndRefusesMore)
     rows.insert_row();
     EXPECT_FALSE(save_rows(rows, path, RowFormat::excel5));
     EXPECT_EQ(in_spreadsheet("Gnumeric_Excel:excel").count("行|7\n"), 16383);
+}
+
+TEST_F(RowFiles, ASaveThatFindsTheDiskFullLeavesTheOldFile)
+{
+    const FullDisk disk(folder.filePath("small"));
+    if (const auto reason = disk.unavailable())
+        GTEST_SKIP() << reason->toStdString();
+    path = disk.path("rows.txt");
+    const QByteArray saved = saved_as(RowFormat::text);
+    disk.fill();
+
+    rows.insert_row();
+    for (const RowFormat format : {RowFormat::text, RowFormat::dbase3, RowFormat::excel5, RowFormat::report})
+        EXPECT_FALSE(save_rows(rows, path, format));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
 }
 
 TEST_F(RowFiles, TheReportHoldsLayoutAndRows)

@@ -1,5 +1,6 @@
 #include "platform/system/settings_file.h"
 #include "platform/values/gbk.h"
+#include "support/full_disk.h"
 #include "support/printers.h"
 #include "support/test_database.h"
 
@@ -23,6 +24,23 @@ TEST(SettingsFile, IsWrittenAsGbkWithCrLfWholeOrNotAtAll)
     EXPECT_FALSE(write_lines("a.ini", {"한"}));
     EXPECT_FALSE(write_lines("missing/a.ini", lines));
     EXPECT_EQ(read_lines("a.ini"), lines);
+}
+
+TEST(SettingsFile, AWriteThatFindsTheDiskFullLeavesTheOldFile)
+{
+    const TestFolder folder;
+    const FullDisk disk("small");
+    if (const auto reason = disk.unavailable())
+        GTEST_SKIP() << reason->toStdString();
+    const QString file = disk.path("user.ini");
+    ASSERT_TRUE(write_lines(file, {"[login]", "user=liming"}));
+    disk.fill();
+
+    EXPECT_FALSE(write_lines(file, {"user=wangfang"}));
+    EXPECT_FALSE(write_setting(file, "login", "user", "wangfang"));
+    EXPECT_FALSE(write_lines(disk.path("new.ini"), {"user=wangfang"}));
+    EXPECT_EQ(read_lines(file), QStringList({"[login]", "user=liming"}));
+    EXPECT_EQ(QDir(disk.path({})).entryList(QDir::Files), QStringList({"filler", "user.ini"}));
 }
 
 TEST(SettingsFile, ASectionIsFoundInEitherEncoding)

@@ -1,4 +1,5 @@
 #include "platform/system/settings_file.h"
+#include "support/full_disk.h"
 #include "velmora/program_test.h"
 
 using testing::ElementsAre;
@@ -45,6 +46,21 @@ TEST_F(Login, RefusesWrongEntriesAsOftenAsTheyComeAndRemembersTheOperator)
         EXPECT_EQ(control<QLineEdit>("sle_password").text(), "Ab") << "a click selects the whole field, as Tab does";
         click("cb_2");
     });
+}
+
+TEST_F(Login, AFullDiskKeepsTheLastOperatorAsItWas)
+{
+    const FullDisk disk("small");
+    if (const auto reason = disk.unavailable())
+        GTEST_SKIP() << reason->toStdString();
+    ASSERT_TRUE(write_lines(disk.path("user.ini"), {"user=liming"}) && QFile::link(disk.path("user.ini"), "user.ini"));
+    disk.fill();
+    sql("insert into user_password (userid, username, password) values ('amy', '艾米', 'Ab')");
+    sql("insert into app (code) values ('07')");
+
+    at_the_login([this] { enter_login("amy", "Ab"); });
+    EXPECT_EQ(globals().gtrusername, "艾米") << "only a convenience fails";
+    EXPECT_EQ(read_lines("user.ini"), QStringList{"user=liming"});
 }
 
 TEST_F(Login, EveryOtherWayOutEndsTheProgram)
