@@ -188,6 +188,28 @@ TEST_F(BillingConsole, RefusesWhatCannotBeChargedAndKeepsWhatWasTyped)
     EXPECT_FALSE(is_open("w_velmora_gl_01"));
 }
 
+TEST_F(BillingConsole, ShowsTheWidestQuantitiesPricesAndAmountsThatItAcceptsWhole)
+{
+    sql("insert into velmora_fy_dictionary (item_iden, f_item_iden, fy_name, pym, fy_unit, price, is_mx, is_valid) "
+        "values ('13', '1', '开瓶费', 'kpf', '01', 10, 'Y', '1'), ('14', '1', '包场', 'bc', '02', "
+        "-99999999999.9999, 'Y', '1')");
+    press(Qt::Key_Escape);
+    open("w_velmora_gl_01"); // with them in its tree
+    click("cb_6");
+    // The widest amounts to pay and to waive; the amount due of the third line outweighs the second's.
+    double_click_item("tv_3", "开瓶费");
+    type("-9999999999.99");
+    double_click_item("tv_3", "包场");
+    double_click_item("tv_3", "青岛啤酒");
+    type("7999999999");
+    click("dw_1", 1, "mian_flag");
+    EXPECT_THAT(shown("dw_1", {"jf_number", "price", "sum_je"}),
+                ElementsAre("-9999999999.99|10.00|-99999999999.90", "1|-100000000000.00|-100000000000.00",
+                            "7999999999|12.50|99999999987.50"));
+    EXPECT_THAT(shown("dw_1", {"yj_sum_je", "md_sum_je"}), testing::Each("-12.50|-99999999999.90"));
+    screenshot("console_widest");
+}
+
 TEST_F(BillingConsole, DeletesALineAndRepricesTheRest)
 {
     store_line(7, 1, "system");
