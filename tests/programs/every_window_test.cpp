@@ -74,6 +74,35 @@ QStringList clipped_captions(Window& window)
     return clipped;
 }
 
+/// Stores in the first row of each grid that has rows, in every number that it takes as typed, the widest value that
+/// its column holds and that the window accepts: the negative one, or else the positive one.
+void fill_with_widest_numbers(Window& window)
+{
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        auto* grid = dynamic_cast<Grid*>(widget);
+        if (!grid || !grid->isVisible() || grid->row_count() == 0 || grid->definition().read_only)
+            continue;
+        for (const Element& element : grid->definition().elements) {
+            if (element.kind != Element::Kind::field || element.tab_order <= 0 || element.band != Band::detail ||
+                element.edit.kind != EditStyle::Kind::text || !element.edit.mask.isEmpty())
+                continue;
+            const ColumnType& type = grid->definition().column(element.name).type;
+            if (type.kind != Value::Kind::number || type.width <= 0)
+                continue;
+            const int places = std::max(type.places, 0);
+            const QString nines = QString(type.width - places, '9') + (places > 0 ? "." + QString(places, '9') : "");
+            for (QString text : {"-" + nines, nines}) {
+                if (element.edit.limit > 0)
+                    text = text.left(element.edit.limit);
+                if (grid->itemchanged(Cell{1, element.name, text}) == 0) {
+                    grid->set_value(1, element.name, *type.parse(text));
+                    break;
+                }
+            }
+        }
+    }
+}
+
 class EveryWindow : public WindowTest {
 protected:
     EveryWindow()
@@ -95,6 +124,7 @@ protected:
                     was_shown = true;
                     watch.stop();
                     if (look_at_each) {
+                        fill_with_widest_numbers(*window);
                         screenshot(name);
                         EXPECT_THAT(clipped_captions(*window), IsEmpty());
                     }

@@ -13,23 +13,18 @@ constexpr int padding = 4;
 constexpr int arrow_width = 16;
 const QColor border_color(110, 110, 110);
 
-/// Text that is too long is set smaller, and only cut when that does not help.
-void paint_text(QPainter& painter, const QRect& area, const QString& text, QFont font, Qt::Alignment alignment)
+/// Text is always set in its element's own font, so that a column's values stay alike and a value that is too wide
+/// shows as cut short ("…") instead of passing for a smaller one. A text that has room for lines wraps.
+void paint_text(QPainter& painter, const QRect& area, const QString& text, const QFont& font, Qt::Alignment alignment)
 {
     const QFontMetricsF metrics(font);
-    if (area.height() >= 2 * metrics.height() &&
-        (text.contains('\n') || metrics.horizontalAdvance(text) > area.width())) {
-        painter.setFont(font);
-        return painter.drawText(area, static_cast<int>(alignment) | Qt::AlignVCenter | Qt::TextWordWrap, text);
-    }
-    QString shown = text;
-    if (const double needed = metrics.horizontalAdvance(text); needed > area.width()) {
-        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * std::max(0.75, area.width() / needed))));
-        shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, area.width() + padding);
-    }
     painter.setFont(font);
+    if (area.height() >= 2 * metrics.height() &&
+        (text.contains('\n') || metrics.horizontalAdvance(text) > area.width()))
+        return painter.drawText(area, static_cast<int>(alignment) | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    // The text may reach into the padding.
     painter.drawText(area, static_cast<int>(alignment) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                     shown);
+                     metrics.elidedText(text, Qt::ElideRight, area.width() + padding));
 }
 
 QRectF mark_in(const QRect& area, double zoom)

@@ -23,7 +23,7 @@ Layout dw_velmora_fy_dictionary_list()
         {"俗名", 85, field("fy_ename").editable(50).limited_to(20)},
         {"单位", 65,
          field("fy_unit").editable(60).drop_down("ddw_fy_unit", "unit_name", "unit_code").list_widened_to(300)},
-        {"价格", 80, field("price").editable(70).format_as("#.00")},
+        {"价格", 124, field("price").editable(70).format_as("#.00")},
         {"是否有效", 100, field("is_valid").editable(80).radio_buttons({{"是", "1"}, {"否", "0"}})},
         {"父编码", 70, field("f_item_iden").limited_to(20)},
         {"备注", 90, field("remark").editable(90).limited_to(20)},

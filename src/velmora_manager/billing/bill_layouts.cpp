@@ -13,10 +13,10 @@ void add_totals_and_delete_button(Layout& layout)
              .sized(14)
              .bold()
              .colored(due_color)
-             .at(74, 4, 130, 28),
-         text_element("t_waived", "免金额").right().at(214, 4, 66, 28),
-         computed("md_sum_je", "sum(if(mian_flag = '1', sum_je, 0) for all)").format_as("#.00").at(280, 4, 90, 28),
-         button_element("b_1", "&D 删除").at(440, 5, 76, 26),
+             .at(74, 4, 180, 28),
+         text_element("t_waived", "免金额").right().at(264, 4, 66, 28),
+         computed("md_sum_je", "sum(if(mian_flag = '1', sum_je, 0) for all)").format_as("#.00").at(330, 4, 120, 28),
+         button_element("b_1", "&D 删除").at(layout.width() - 88, 5, 76, 26),
          text_element("t_hint_1", "提示: 打").sized(9).right().at(4, 32, 54, 22),
          text_element("t_hint_2", "红勾表示免去").sized(9).centered().colored(Qt::red).at(52, 32, 82, 22),
          text_element("t_hint_3", "此项费用").sized(9).at(128, 32, 64, 22)});
@@ -54,13 +54,15 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
                     {"house_code", ColumnType::text(10), written}},
         .update_table = "velmora_fyk",
     };
+    // Quantity, price and amount are wide enough for the widest that their columns hold: "-9999999999.99" and
+    // "-100000000000.00".
     layout.add_columns({
         {"序号", 36, field("max_iden").centered()},
         {"名称", 116, field("fy_iden").drop_down("dw_velmora_fy_list_display", "fy_name", "item_iden")},
-        {"数量", 50, field("jf_number").format_as("#.##").editable(10)},
+        {"数量", 104, field("jf_number").format_as("#.##").editable(10)},
         {"单位", 42, field("jf_unit").drop_down("ddw_fy_unit", "unit_name", "unit_code").centered()},
-        {"价格", 66, field("price").format_as("#.00")},
-        {"金额", 72, computed("sum_je", "jf_number * price")},
+        {"价格", 124, field("price").format_as("#.00")},
+        {"金额", 124, computed("sum_je", "jf_number * price")},
         {"免单", 38, field("mian_flag").check_box("1", "0").colored(Qt::red).editable(20)},
         {"记录时间", 100, field("op_date").format_as("yyyy.mm.dd hh").centered()},
     });

@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer_dialogs.h"
+#include "support/painted_texts.h"
 #include "support/window_test.h"
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,17 +21,25 @@ using testing::IsEmpty;
 
 namespace {
 
-/// Whether a text of Qt's own is English: a word in Latin letters, and no Chinese beside it to explain it. Units and
-/// the names of paper standards are no English.
+/// Whether a text of Qt's own holds English: a word in Latin letters, also beside Chinese, other than "PDF" and the
+/// names of files.
 bool is_english(const QString& text)
 {
-    static const QRegularExpression chinese(R"(\p{Han})");
     static const QRegularExpression word(R"(\b[A-Za-z]{2,}\b)");
-    static const QStringList spoken_alike{"PDF", "mm", "in", "pt", "DD", "CC", "JIS", "ANSI"};
-    if (text.contains(chinese))
-        return false;
-    for (const QRegularExpressionMatch& match : word.globalMatch(QString(text).remove('&'))) {
+    // A unit may keep its sign, in brackets after its name: "毫米 (mm)".
+    static const QRegularExpression unit_sign(R"(\p{Han}+ ?\((mm|in|pt|DD|CC)\))");
+    static const QRegularExpression file_name(R"((\*|\b[A-Za-z_][\w-]*)\.[A-Za-z]+\b)");
+    static const QStringList spoken_alike{"PDF", "DL"}; // the size of an envelope
+    const QString words = QString(text).remove('&').remove(unit_sign).remove(file_name);
+    for (const QRegularExpressionMatch& match : word.globalMatch(words)) {
         if (!spoken_alike.contains(match.captured()))
+            return true;
+    }
+    // A measure, as in "3.53mm", may keep the sign of its unit only where the unit keeps it in its name.
+    static const QRegularExpression unit_after_number(R"(\d ?([A-Za-z]+)\b)");
+    static const QStringList signs{"mm", "DD", "CC", "P", "x"}; // P of P̸, and the x of "7 x 9"
+    for (const QRegularExpressionMatch& match : unit_after_number.globalMatch(words)) {
+        if (!signs.contains(match.captured(1)))
             return true;
     }
     return false;
@@ -104,19 +114,23 @@ protected:
     }
 };
 
-TEST_F(StockDialogs, TheFileDialogShowsTypesSizesDatesAndItsQuestionInChinese)
+TEST_F(StockDialogs, TheFileDialogShowsTypesSizesDatesAndItsQuestionInChineseAndWhole)
 {
     const QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir("账单"));
-    QFile bill(folder.filePath("bill.pdf"));
-    ASSERT_TRUE(bill.open(QIODevice::WriteOnly) && bill.write(QByteArray(100, 'x')) == 100);
-    bill.close();
-    const QDateTime written = QFileInfo(bill).lastModified();
+    const auto write = [&](const QString& name, int size) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size);
+    };
+    write("bill.pdf", 100);
+    write("prints.pdf", 2'500'000);
+    const QDateTime written = QFileInfo(folder.filePath("bill.pdf")).lastModified();
 
     const DialogAnswerer script = std::exchange(dialog_answerer(), {});
     QStringList shown;
     QStringList english;
     QStringList buttons;
+    QStringList cut;
     in_next_dialog([&](QDialog& dialog) {
         const auto* files = dialog.findChild<QAbstractItemView*>("treeView");
         ASSERT_TRUE(files && files->model());
@@ -128,6 +142,10 @@ TEST_F(StockDialogs, TheFileDialogShowsTypesSizesDatesAndItsQuestionInChinese)
             shown << cells.join('|');
         }
         english = english_texts(dialog);
+        for (const PaintedText& painted : painted_texts(dialog)) {
+            if (painted.text.contains(QChar(0x2026)))
+                cut << painted.text;
+        }
         screenshot("stock_file_dialog");
         type("bill");
         // The name of a file that is there: the dialog asks whether to replace it.
@@ -152,8 +170,10 @@ TEST_F(StockDialogs, TheFileDialogShowsTypesSizesDatesAndItsQuestionInChinese)
     dialog_answerer() = script;
 
     const QString date = QLocale(QLocale::Chinese, QLocale::China).toString(written, QLocale::ShortFormat);
-    EXPECT_THAT(shown, testing::UnorderedElementsAre("账单||文件夹|" + date, "bill.pdf|100 字节|PDF 文档|" + date));
-    EXPECT_THAT(english, IsEmpty());
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("账单||文件夹|" + date, "bill.pdf|100 字节|PDF 文档|" + date,
+                                                     "prints.pdf|2.38 兆字节|PDF 文档|" + date));
+    EXPECT_THAT(cut, IsEmpty()) << qPrintable(cut.join('\n'));
+    EXPECT_THAT(english, IsEmpty()) << qPrintable(english.join('\n'));
     EXPECT_THAT(buttons, testing::UnorderedElementsAre("是(&Y)", "否(&N)"));
     EXPECT_EQ(chosen, folder.filePath("bill.pdf"));
 }
@@ -176,8 +196,46 @@ TEST_F(StockDialogs, ThePrinterDialogsAreChinese)
             dialog.reject();
         });
         each.run();
-        EXPECT_THAT(english, IsEmpty());
+        EXPECT_THAT(english, IsEmpty()) << qPrintable(english.join('\n'));
     }
+}
+
+TEST_F(StockDialogs, ThePrintersPropertiesNameEveryPaperAndUnitInChinese)
+{
+    QStringList english{"never shown"};
+    in_next_dialog([&](QDialog& print) {
+        auto* properties = print.findChild<QAbstractButton*>("properties");
+        ASSERT_TRUE(properties);
+        in_next_dialog([&](QDialog& dialog) {
+            english = english_texts(dialog);
+            auto* units = dialog.findChild<QComboBox*>("unitCombo");
+            auto* papers = dialog.findChild<QComboBox*>("pageSizeCombo");
+            ASSERT_TRUE(units && papers);
+            for (int paper = 0; paper < papers->count(); ++paper) {
+                papers->setCurrentIndex(paper);
+                for (int unit = 0; unit < units->count(); ++unit) {
+                    units->setCurrentIndex(unit);
+                    emit units->activated(unit); // as chosen by hand
+                    english << english_texts(dialog);
+                }
+            }
+            papers->setCurrentIndex(papers->findText("美国账簿 / 美标 B"));
+            units->setCurrentIndex(units->findText("英寸 (in)"));
+            emit units->activated(units->currentIndex());
+            screenshot("stock_print_properties");
+            dialog.reject();
+        });
+        QTest::mouseClick(properties, Qt::LeftButton);
+        print.reject();
+    });
+    EXPECT_FALSE(choose_printer(nullptr));
+    // And every standard paper that the list of another printer may show.
+    for (int paper = 0; paper <= QPageSize::LastPageSize; ++paper) {
+        if (const QString name = QPageSize(static_cast<QPageSize::PageSizeId>(paper)).name(); is_english(name))
+            english << name;
+    }
+    english.removeDuplicates();
+    EXPECT_THAT(english, IsEmpty()) << qPrintable(english.join('\n'));
 }
 
 } // namespace

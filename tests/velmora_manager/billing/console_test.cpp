@@ -188,6 +188,36 @@ TEST_F(BillingConsole, RefusesWhatCannotBeChargedAndKeepsWhatWasTyped)
     EXPECT_FALSE(is_open("w_velmora_gl_01"));
 }
 
+TEST_F(BillingConsole, ShowsAndPrintsTheWidestQuantitiesPricesAndAmountsThatItAcceptsWhole)
+{
+    sql("insert into velmora_fy_dictionary (item_iden, f_item_iden, fy_name, pym, fy_unit, price, is_mx, is_valid) "
+        "values ('13', '1', '开瓶费', 'kpf', '01', 0.01, 'Y', '1'), ('14', '1', '包场', 'bc', '02', "
+        "-99999999999.9999, 'Y', '1')");
+    press(Qt::Key_Escape);
+    open("w_velmora_gl_01"); // with them in its tree
+    click("cb_6");
+    // The widest quantity, price and amounts, in an order in which the bill's totals always fit.
+    double_click_item("tv_3", "青岛啤酒");
+    type("7999999999");
+    double_click_item("tv_3", "包场");
+    click("dw_1", 2, "mian_flag");
+    double_click_item("tv_3", "开瓶费");
+    type("-9999999999.99");
+    press(Qt::Key_Return);
+    EXPECT_THAT(shown("dw_1", {"jf_number", "price", "sum_je"}),
+                ElementsAre("7999999999|12.50|99999999987.50", "1|-100000000000.00|-100000000000.00",
+                            "-9999999999.99|0.01|-100000000.00"));
+    EXPECT_THAT(shown("dw_1", {"yj_sum_je", "md_sum_je"}), testing::Each("99899999987.50|-100000000000.00"));
+    screenshot("console_widest");
+    save();
+    call_up("42");
+    check_out_bill();
+    EXPECT_THAT(last_print(),
+                AllOf(Includes("7999999999 99999999987.50"), Includes("1 -100000000000.00"),
+                      Includes("-9999999999.99 -100000000.00"), Includes("99899999987.50"), Not(Includes("…"))));
+    screenshot_print("bill_widest");
+}
+
 TEST_F(BillingConsole, DeletesALineAndRepricesTheRest)
 {
     store_line(7, 1, "system");

@@ -80,6 +80,23 @@ TEST_F(RoomPosting, ChargesAGuestAndAGroupAndChecksThemOutRoomByRoom)
     EXPECT_THAT(book_violations(sqlca()), IsEmpty());
 }
 
+TEST_F(RoomPosting, ShowsAndPrintsTheWidestQuantityAndAmountThatItAcceptsWhole)
+{
+    enter_room("801");
+    double_click_item("tv_3", "啤酒");
+    type("7999999999");
+    press(Qt::Key_Return);
+    EXPECT_THAT(shown("dw_1", {"jf_number", "sum_je", "yj_sum_je"}),
+                ElementsAre("7999999999|99999999987.50|99999999987.50"));
+    screenshot("room_widest");
+    expect_box("提示", "保存成功");
+    click("cb_1");
+    enter_room("801");
+    click("cb_3");
+    EXPECT_THAT(last_print(), AllOf(Includes("7999999999"), Includes("99999999987.50"), Not(Includes("…"))));
+    screenshot_print("room_bill_widest");
+}
+
 TEST_F(RoomPosting, RefusesAFreeRoomAndAStoppedStay)
 {
     expect_box("提示：", "此房号没有入住!或则入住时有重复房号使用!");
