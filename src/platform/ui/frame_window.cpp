@@ -1,5 +1,6 @@
 #include "platform/ui/frame_window.h"
 
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/windows.h"
 
 #include <QMdiArea>
@@ -34,7 +35,7 @@ void collect_buttons(const MenuItem& parent, std::vector<MenuItem*>& items)
 
 } // namespace
 
-FrameWindow::FrameWindow() : m_menu_bar(new QMenuBar), m_toolbar(new QToolBar), m_client_area(new QMdiArea)
+FrameWindow::FrameWindow() : m_menu_bar(new MenuBar), m_toolbar(new QToolBar), m_client_area(new QMdiArea)
 {
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolbar->setIconSize({24, 24});
