@@ -26,6 +26,15 @@ protected:
         desktop.press(QString("Right ").repeated(menu) + QString("Down ").repeated(item) + "Return");
     }
 
+    /// Closes the frame as Alt+F4 does, and answers the program's exit code.
+    int close_the_frame()
+    {
+        desktop.wait_for(frame_title);
+        desktop.press("alt+F4");
+        confirm();
+        return exit_code();
+    }
+
     Value stored(const QString& query) { return books.select_row(query, {{"bill", bill}}).value(); }
 
     void save_a_bill_for_three_dark_beers()
@@ -98,10 +107,7 @@ TEST_F(RealProgram, ServesAShiftFromLoginToExit)
     EXPECT_EQ(stored("select je from velmora_jz_js where in_iden = :bill"), 84);
     EXPECT_TRUE(queue.text_of_job(2).contains("84.00"));
 
-    desktop.wait_for(frame_title);
-    desktop.press("alt+F4");
-    confirm();
-    EXPECT_EQ(exit_code(), 0);
+    EXPECT_EQ(close_the_frame(), 0);
     EXPECT_EQ(book_violations(books), QStringList());
     EXPECT_EQ(stored("select count(*) - 1 from work_log"), runs_before);
 }
@@ -127,10 +133,35 @@ TEST_F(RealProgram, KeepsModalWindowsInFrontAndEmptyTitlesEmpty)
     desktop.minimise();
     desktop.wait_for(lock_title);
     desktop.press("1 Return");
-    desktop.wait_for(frame_title);
-    desktop.press("alt+F4");
-    confirm();
-    EXPECT_EQ(exit_code(), 0);
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+TEST_F(RealProgram, WalksTheMenuBarByKeysPastAGroupThatOffersNothing)
+{
+    desktop.launch(program, "velmora");
+    log_in("liming"); // 基础设置 offers him nothing
+    // Each way walks past 基础设置 to 锁住系统, the third choice under 系统维护. A group that an arrow reaches from
+    // a drop-down drops down with its first choice chosen; after F10 or Alt, Down drops it so.
+    const QString dropped = "Right Right Right Right Down Down Return";
+    const QString highlighted = "Right Right Right Right Down Down Down Return";
+    const std::vector<QString> ways{
+        "click " + dropped,
+        "click Right Right Right Escape click " + dropped, // Escape leaves the bar, and the click is not lost
+        "F10 " + highlighted,
+        "alt " + highlighted,
+    };
+    for (const QString& way : ways) {
+        desktop.wait_for(frame_title);
+        for (const QString& step : way.split(' ')) {
+            if (step == "click")
+                desktop.click(30, 10); // on 系统管理
+            else
+                desktop.press(step);
+        }
+        desktop.wait_for(lock_title);
+        desktop.press("1 Return");
+    }
+    EXPECT_EQ(close_the_frame(), 0);
 }
 
 } // namespace

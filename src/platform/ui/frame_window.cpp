@@ -1,5 +1,6 @@
 #include "platform/ui/frame_window.h"
 
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/windows.h"
 
 #include <QMdiArea>
@@ -34,7 +35,7 @@ void collect_buttons(const MenuItem& parent, std::vector<MenuItem*>& items)
 
 } // namespace
 
-FrameWindow::FrameWindow() : m_menu_bar(new QMenuBar), m_toolbar(new QToolBar), m_client_area(new QMdiArea)
+FrameWindow::FrameWindow() : m_menu_bar(new MenuBar), m_toolbar(new QToolBar), m_client_area(new QMdiArea)
 {
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolbar->setIconSize({24, 24});
@@ -171,22 +172,42 @@ void FrameWindow::take_sheet(Window& sheet)
     border->move(cascade_position(taken, border->size(), border->contentsMargins().top()));
 }
 
-// Each sheet opens one title bar lower and further right than the one before, so that the title of every sheet
-// stays in sight; where that would reach out of the client area, the cascade starts again at the top-left corner.
-// A place that an open sheet holds is passed over while there is a free one.
+// Each sheet opens one title bar lower and further right than the sheet opened last, so that the title of every
+// sheet stays in sight. Where that would reach out of the client area, a new round of the cascade begins at the top,
+// one title bar further right than the round before, so that no sheet opens exactly on another. A place that an open
+// sheet holds is passed over; when every place that fits is held, the sheet reaches out on the right.
 QPoint FrameWindow::cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const
 {
+    if (step <= 0)
+        return {};
     const QSize room = m_client_area->viewport()->size() - size;
-    const int places = step > 0 ? 1 + std::max(0, std::min(room.width(), room.height()) / step) : 1;
-    const auto corner = [&](std::size_t place) {
-        const int offset = static_cast<int>(place % places) * step;
-        return QPoint(offset, offset);
-    };
-    for (std::size_t place = taken.size(); place < taken.size() + places; ++place) {
-        if (std::ranges::find(taken, corner(place)) == taken.end())
-            return corner(place);
+    const int last_across = std::max(0, room.width() / step);
+    const int last_down = std::max(0, room.height() / step);
+    using Place = std::pair<int, int>; // the round, and the place in it
+    std::vector<Place> places;         // that fit, in the order of the cascade
+    for (int round = 0; round <= last_across; ++round) {
+        for (int place = 0; place <= std::min(last_down, last_across - round); ++place)
+            places.emplace_back(round, place);
     }
-    return corner(taken.size());
+    const auto corner = [step](Place place) {
+        return QPoint((place.first + place.second) * step, place.second * step);
+    };
+    const auto is_free = [&](QPoint point) { return std::ranges::find(taken, point) == taken.end(); };
+
+    std::size_t next = 0;
+    if (!taken.empty()) {
+        const QPoint last = taken.back();
+        next = std::ranges::upper_bound(places, Place(last.x() / step - last.y() / step, last.y() / step)) -
+               places.begin();
+    }
+    for (std::size_t tried = 0; tried < places.size(); ++tried) {
+        if (const QPoint point = corner(places[(next + tried) % places.size()]); is_free(point))
+            return point;
+    }
+    for (int round = last_across + 1;; ++round) {
+        if (const QPoint point = corner({round, 0}); is_free(point))
+            return point;
+    }
 }
 
 bool FrameWindow::close_inner_windows()

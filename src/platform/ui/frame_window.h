@@ -41,7 +41,8 @@ private:
     /// The borders of the open sheets, backdrops left out.
     std::vector<const QMdiSubWindow*> sheet_borders() const;
     void take_sheet(Window& sheet);
-    /// Where a sheet of `size` opens beside open sheets at `taken`; `step` is the height of its title bar.
+    /// Where a sheet of `size` opens beside open sheets at `taken`, the last opened last; `step` is the height of its
+    /// title bar.
     QPoint cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const;
     void add_items(QWidget& holder, const MenuItem& parent);
     void fit_drop_downs();

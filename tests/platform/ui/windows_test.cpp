@@ -5,6 +5,8 @@
 #include "support/scratch_window.h"
 #include "support/window_test.h"
 
+#include <algorithm>
+
 #include <gtest/gtest-spi.h>
 
 #include <QMdiArea>
@@ -110,30 +112,61 @@ TEST_F(Windows, SheetsOpenCascadedAndBeginAgainWhereTheyWouldReachOut)
     auto* frame = dynamic_cast<FrameWindow*>(open("w_frame"));
     frame->resize(900, 600);
     settle();
-    const QSize room = frame->client_area().viewport()->size();
-    QPoint expected(0, 0);
+    const QRect room({}, frame->client_area().viewport()->size());
+    const auto open_sheet = [&](const QString& name, QSize size = {}) -> const QWidget& {
+        ScratchWindow::define(name, Window::Kind::sheet, [size](ScratchWindow& window) {
+            if (size.isValid())
+                window.resize(size);
+        });
+        return open(name)->outer();
+    };
+    // The top sheet is never opened exactly on another, which it would hide whole.
+    const auto lies_on_another = [frame] {
+        const std::vector<Window*> sheets = frame->sheets();
+        return std::ranges::any_of(sheets.begin(), sheets.end() - 1,
+                                   [&](Window* sheet) { return sheet->outer().pos() == sheets.back()->outer().pos(); });
+    };
+
+    QPoint round_begins(0, 0);
+    QPoint expected = round_begins;
     int new_beginnings = 0;
     for (int sheet = 1; sheet <= 10; ++sheet) {
         const QString name = QString("w_%1").arg(sheet);
-        define(name, Window::Kind::sheet);
-        const QWidget& border = open(name)->outer();
+        const QWidget& border = open_sheet(name);
         const int title_bar = border.contentsMargins().top();
         ASSERT_GT(title_bar, 10);
-        if (!QRect({}, room).contains(QRect(expected, border.size()))) {
-            expected = {0, 0};
+        if (!room.contains(QRect(expected, border.size()))) {
+            round_begins += QPoint(title_bar, 0); // a step aside of the round before
+            expected = round_begins;
             ++new_beginnings;
         }
         EXPECT_EQ(border.pos(), expected) << qPrintable(name);
+        EXPECT_FALSE(lies_on_another()) << qPrintable(name);
         expected += QPoint(title_bar, title_bar);
     }
     EXPECT_EQ(new_beginnings, 1);
     EXPECT_EQ(top_sheet()->class_name(), "w_10");
 
-    // One that opens after another has closed takes a free place, and lies over no other.
-    const QPoint freed = find_window("w_5")->outer().pos();
+    // One that opens after another has closed goes on from the last, and lies over no other.
     ASSERT_TRUE(find_window("w_5")->close());
-    define("w_11", Window::Kind::sheet);
-    EXPECT_EQ(open("w_11")->outer().pos(), freed);
+    EXPECT_EQ(open_sheet("w_11").pos(), expected);
+    EXPECT_FALSE(lies_on_another());
+
+    // Larger ones, whose few places are held, open beside the others too; where no free place fits, a sheet reaches
+    // out on the right, its title bar in sight.
+    const std::vector<std::tuple<QString, QSize, bool>> larger{
+        {"w_wide", room.size() - QSize(120, 60), true},
+        {"w_whole", room.size(), false},
+        {"w_whole_too", room.size(), false},
+    };
+    for (const auto& [name, size, fits] : larger) {
+        const QWidget& border = open_sheet(name, size);
+        EXPECT_FALSE(lies_on_another()) << qPrintable(name);
+        EXPECT_EQ(room.contains(border.geometry()), fits) << qPrintable(name);
+        if (!fits) {
+            EXPECT_EQ(border.pos().y(), 0) << qPrintable(name);
+        }
+    }
 }
 
 TEST_F(Windows, HaltAndRestartLeaveEveryWaitingHandler)

@@ -1,13 +1,18 @@
 #include "basic/windows/w_center.h"
 #include "programs/common/libraries.h"
+#include "support/hands.h"
+#include "support/pixels.h"
 #include "support/window_test.h"
 #include "velmora/menus/main_menus.h"
 #include "velmora/shell/w_main_window.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 namespace {
 
@@ -36,6 +41,33 @@ protected:
                 texts << (action->isEnabled() ? action->text() : "(" + action->text() + ")");
         }
         return texts;
+    }
+
+    QMenuBar& menu_bar() const { return *frame->findChild<QMenuBar*>(); }
+
+    void click_menu_bar(const QString& group)
+    {
+        click_at(menu_bar(), menu_bar().actionGeometry(&frame->menu()->find(group)->menu_action()).center());
+    }
+
+    /// The group that the menu bar highlights, with "▾" while its drop-down is shown, and a note where the highlight
+    /// is not drawn or the keys go elsewhere; empty when the bar is left.
+    QString menu_bar_state() const
+    {
+        QAction* group = menu_bar().activeAction();
+        if (!group)
+            return {};
+        const QWidget* drop_down = QApplication::activePopupWidget();
+        const bool is_dropped = drop_down && drop_down->windowHandle() && drop_down->windowHandle()->isExposed();
+        const QImage title = menu_bar().grab(menu_bar().actionGeometry(group)).toImage();
+        QString state = group->text();
+        if (is_dropped)
+            state += " ▾";
+        if (most_common_color(title) != menu_bar().palette().color(QPalette::Highlight))
+            state += " (not drawn)";
+        if (!is_dropped && !menu_bar().hasFocus())
+            state += " (keys elsewhere)";
+        return state;
     }
 
     w_main_window* frame = nullptr;
@@ -73,6 +105,63 @@ TEST_F(Frame, OpensEachSheetOnceAndListsIt)
     ASSERT_EQ(list->actions().size(), 3);
     EXPECT_THAT(list->actions().back()->text(), Includes(top_sheet()->windowTitle()));
     list->hide();
+}
+
+TEST_F(Frame, KeysWalkTheMenuBarAlsoPastAGroupThatOffersNothing)
+{
+    load_sample_venue();
+    globals().gstruserid = "liming"; // 基础设置 offers him nothing
+    frame->fit_menu_to_operator();
+    press(Qt::Key_F4);
+    QWidget* const sheet_keys = QApplication::focusWidget();
+    ASSERT_TRUE(sheet_keys);
+
+    const std::vector<std::pair<Qt::Key, QString>> steps{
+        {Qt::Key_Right, "基础设置"},     {Qt::Key_Down, "基础设置"},     {Qt::Key_Right, "系统维护 ▾"},
+        {Qt::Key_Right, "窗口列表 ▾"},   {Qt::Key_Right, "帮助 ▾"},      {Qt::Key_Right, "系统管理 ▾"},
+        {Qt::Key_Right, "夜总会管理 ▾"}, {Qt::Key_Right, "查询统计 ▾"},  {Qt::Key_Right, "基础设置"},
+        {Qt::Key_Left, "查询统计 ▾"},    {Qt::Key_Left, "夜总会管理 ▾"}, {Qt::Key_Right, "查询统计 ▾"},
+        {Qt::Key_Right, "基础设置"},     {Qt::Key_Escape, ""},
+    };
+    click_menu_bar("m_15");
+    EXPECT_EQ(menu_bar_state(), "查询统计 ▾");
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        press(steps[step].first);
+        EXPECT_EQ(menu_bar_state(), steps[step].second) << "after step " << step + 1;
+        if (step == 0)
+            screenshot("frame_menu_bar_keys");
+    }
+    EXPECT_EQ(QApplication::focusWidget(), sheet_keys);
+
+    // The bar is left whole: the next click drops a group down, and a drop-down closes to its highlighted group.
+    click_menu_bar("m_系统管理");
+    EXPECT_EQ(menu_bar_state(), "系统管理 ▾");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(menu_bar_state(), "系统管理");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(menu_bar_state(), "");
+
+    // Alt alone and F10 bring the keys into the bar, and out again; so does a click on the empty group, twice.
+    for (const Qt::Key way_in : {Qt::Key_Alt, Qt::Key_F10}) {
+        press(way_in);
+        EXPECT_EQ(menu_bar_state(), "系统管理") << way_in;
+        press(Qt::Key_Left);
+        EXPECT_EQ(menu_bar_state(), "帮助") << way_in;
+        press(Qt::Key_Down);
+        EXPECT_EQ(menu_bar_state(), "帮助 ▾") << way_in;
+        press(Qt::Key_Escape);
+        press(way_in);
+        EXPECT_EQ(menu_bar_state(), "") << way_in;
+        EXPECT_EQ(QApplication::focusWidget(), sheet_keys) << way_in;
+    }
+    click_menu_bar("m_2");
+    EXPECT_EQ(menu_bar_state(), "基础设置");
+    press(Qt::Key_Right);
+    EXPECT_EQ(menu_bar_state(), "系统维护");
+    press(Qt::Key_Left);
+    click_menu_bar("m_2");
+    EXPECT_EQ(menu_bar_state(), "");
+    EXPECT_EQ(QApplication::focusWidget(), sheet_keys);
 }
 
 TEST_F(Frame, WithoutGrantsButtonsAreGreyAndShortcutsDead)
