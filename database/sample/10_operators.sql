@@ -1,10 +1,10 @@
 -- The administrator, three cashiers, and their last shifts.
 
 insert into user_password (userid, username, password) values
-    ('system', 'system', :password),
-    ('wangfang', '王芳', :password),
-    ('liming', '李明', :password),
-    ('zhangli', '张丽', :password)
+    ('system', 'system', :password_of_system),
+    ('wangfang', '王芳', :password_of_wangfang),
+    ('liming', '李明', :password_of_liming),
+    ('zhangli', '张丽', :password_of_zhangli)
 on conflict do nothing;
 
 insert into work_log (start_time, end_time, name, app_name, computer_name) values

@@ -61,7 +61,18 @@ Arguments times_named_in(const QString& script, QDate today)
     return times;
 }
 
-Outcome add_sample_rows(Connection& connection, const QString& password_hash)
+/// The values of the `:password_of_ID` placeholders in `script`: each a hash of `password` with a salt of its own, so
+/// that the table does not show which operators share a password.
+Arguments passwords_named_in(const QString& script, const QString& password)
+{
+    static const QRegularExpression form(R"(:(password_of_\w+)\b)");
+    Arguments hashes;
+    for (const QRegularExpressionMatch& match : form.globalMatch(script))
+        hashes.push_back({match.captured(1), Password::hash(password)});
+    return hashes;
+}
+
+Outcome add_sample_rows(Connection& connection, const QString& operator_password)
 {
     if (Outcome locked = connection.lock("sample"); !locked)
         return locked;
@@ -73,7 +84,8 @@ Outcome add_sample_rows(Connection& connection, const QString& password_hash)
 
     const QString script = script_of("sample");
     Arguments arguments = times_named_in(script, now.value().time().date);
-    arguments.push_back({"password", password_hash});
+    for (Argument& hash : passwords_named_in(script, operator_password))
+        arguments.push_back(std::move(hash));
     for (const SqlTokens& statement : split_sql(tokenize_sql(script), u";")) {
         if (Outcome outcome = connection.execute(join_sql(statement), arguments); !outcome)
             return outcome;
@@ -106,7 +118,7 @@ Outcome install_schema(Connection& connection, const QString& venue_name)
 
 Outcome load_sample(Connection& connection, const QString& operator_password)
 {
-    return connection.conclude(add_sample_rows(connection, Password::hash(operator_password)));
+    return connection.conclude(add_sample_rows(connection, operator_password));
 }
 
 Outcome write_missing_settings(const ConnectionSettings& settings)

@@ -9,8 +9,8 @@ Outcome install_schema(Connection& connection, const QString& venue_name);
 /// Fills the installed tables with the sample venue, and commits; or changes nothing. Refuses a database that
 /// holds business rows. The sample's operators get `operator_password`.
 ///
-/// The files of database/sample run in name order. They may use `:password`, the hash of that password, and
-/// times such as `:days_ago_3_at_2130`. The bills are made afterwards, from the fee items.
+/// The files of database/sample run in name order. They may use `:password_of_ID`, a hash of that password with a salt
+/// of its own for each ID, and times such as `:days_ago_3_at_2130`. The bills are made afterwards, from the fee items.
 Outcome load_sample(Connection& connection,
                     const QString& operator_password = ConnectionSettings().initial_operator_password);
 

@@ -22,6 +22,18 @@ struct Bill {
     Outcome lock(Connection& database) const { return database.lock(QString("bill %1").arg(number)); }
 };
 
+/// What a checkout records of a bill: the amount due and the amount waived (velmora_jz.je and md_je). The due is also
+/// what it posts (qovu_jz.sum_je).
+struct BillTotals {
+    Decimal due;
+    Decimal waived;
+
+    /// Counts one line, which is waived when its flag is "1".
+    void add(const Decimal& amount, const Value& waived_flag) { (waived_flag == "1" ? waived : due) += amount; }
+    /// Whether the checkout's amount columns can store them.
+    bool fit() const { return ColumnType::money().fits(due) && ColumnType::money().fits(waived); }
+};
+
 /// Why a command on a bill changed nothing, in the words for the operator.
 struct BillingError {
     QString title;

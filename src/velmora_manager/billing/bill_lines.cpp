@@ -1,7 +1,5 @@
 #include "velmora_manager/billing/bill_lines.h"
 
-#include <set>
-
 namespace {
 
 const BillingError not_saved{"提示", "保存失败"};
@@ -11,6 +9,12 @@ using LineNumbers = std::set<std::int64_t>;
 bool is_new(const RowSet& lines, int row)
 {
     return lines.state(row) == RowState::new_modified;
+}
+
+/// A row that was inserted but will not be written, since nothing was set in it.
+bool is_blank(const RowSet& lines, int row)
+{
+    return lines.state(row) == RowState::new_untouched;
 }
 
 QString amount_column(const RowSet& lines)
@@ -41,6 +45,16 @@ std::int64_t next_line_number(const RowSet& lines, const LineNumbers& taken)
 const ColumnType& amount_type(const RowSet& lines)
 {
     return lines.definition().column(amount_column(lines)).type;
+}
+
+Decimal amount_at(const RowSet& lines, int row, const Decimal& quantity)
+{
+    return amount_type(lines).convert(quantity * lines.number(row, "price")).number();
+}
+
+Value value_after(const RowSet& lines, int row, const QString& column, const LineChange& change)
+{
+    return row == change.row && column == change.column ? change.value : lines.value(row, column);
 }
 
 /// Leaves alone the lines whose amount is right, since another workstation may have changed them meanwhile.
@@ -152,8 +166,45 @@ Result<int, BillingError> add_line(Connection& database, RowSet& lines, const Li
 
 bool amount_fits(const RowSet& lines, int row, const Decimal& quantity)
 {
-    const ColumnType& type = amount_type(lines);
-    return type.fits(type.convert(quantity * lines.number(row, "price")));
+    return amount_type(lines).fits(amount_at(lines, row, quantity));
+}
+
+Result<BillTotals, Outcome> stored_totals(Connection& database, const Bill& bill, const LineNumbers& left_out)
+{
+    const RowsOutcome stored = database.select_rows(
+        "select max_iden, je, mian_flag from velmora_fyk where " + Bill::condition, bill.arguments());
+    if (stored.failed())
+        return Outcome(stored);
+    BillTotals totals;
+    for (const Row& line : stored.rows) {
+        if (!left_out.contains(line[0].integer()))
+            totals.add(line[1].number(), line[2]);
+    }
+    return totals;
+}
+
+Result<BillTotals, Outcome> totals_after(Connection& database, const RowSet& lines, const LineChange& change)
+{
+    if (lines.row_count() == 0)
+        return BillTotals{};
+    LineNumbers held;
+    for (const Value& deleted : lines.deleted_values("max_iden"))
+        held.insert(deleted.integer());
+    for (int row = 1; row <= lines.row_count(); ++row) {
+        if (!is_new(lines, row) && !is_blank(lines, row))
+            held.insert(lines.value(row, "max_iden").integer());
+    }
+    const Bill bill{lines.value(1, "in_iden").integer(), lines.value(1, "house_code").text()};
+    const auto stored = stored_totals(database, bill, held);
+    if (!stored)
+        return stored;
+    BillTotals totals = *stored;
+    for (int row = 1; row <= lines.row_count(); ++row) {
+        if (!is_blank(lines, row))
+            totals.add(amount_at(lines, row, value_after(lines, row, "jf_number", change).number()),
+                       value_after(lines, row, "mian_flag", change));
+    }
+    return totals;
 }
 
 Result<std::int64_t, BillingError> save_bill(Connection& database, RowSet& lines, const SaveRequest& request)
@@ -176,6 +227,11 @@ bool price_and_store(Connection& database, RowSet& lines, std::int64_t bill_numb
     for (int row = 1; row <= lines.row_count(); ++row) {
         if (is_new(lines, row) && taken->contains(lines.value(row, "max_iden").integer()))
             lines.set_value(row, "max_iden", next_line_number(lines, *taken));
+    }
+    // Checked here too, since another operator's lines may have been stored since the quantities were typed.
+    if (const auto totals = totals_after(database, lines); !totals || !totals->fit()) {
+        database.rollback();
+        return false;
     }
     price(lines);
     return static_cast<bool>(lines.save());

@@ -4,6 +4,8 @@
 #include "platform/values/result.h"
 #include "velmora_manager/billing/bill.h"
 
+#include <set>
+
 /// The operator's open lines of one bill. Takes the bill number and the operator's id.
 Layout dw_velmora_fyk();
 /// The same for one room of a stay. Takes the stay number, the room code and the operator's id.
@@ -29,6 +31,21 @@ Result<int, BillingError> add_line(Connection& database, RowSet& lines, const Li
 /// Whether a line of `lines` at `quantity` has an amount, at its price, that the amount column can store.
 bool amount_fits(const RowSet& lines, int row, const Decimal& quantity);
 
+/// The totals of `bill` from its stored lines, less those numbered in `left_out`; or why they cannot be read.
+Result<BillTotals, Outcome> stored_totals(Connection& database, const Bill& bill,
+                                          const std::set<std::int64_t>& left_out = {});
+
+/// A value that the operator is putting into one line of a bill.
+struct LineChange {
+    int row = 0;
+    QString column; ///< jf_number or mian_flag
+    Value value;
+};
+
+/// The totals of the bill that `lines` belong to, were `lines` stored after `change`: the bill's stored lines that
+/// `lines` do not hold (another operator's) count too.
+Result<BillTotals, Outcome> totals_after(Connection& database, const RowSet& lines, const LineChange& change = {});
+
 struct SaveRequest {
     Bill bill;
     bool is_new = false; ///< its number was only offered, and is now drawn from the counter
@@ -38,5 +55,6 @@ struct SaveRequest {
 /// Answers the bill's number, which for a new bill may differ from the one offered.
 Result<std::int64_t, BillingError> save_bill(Connection& database, RowSet& lines, const SaveRequest& request);
 
-/// The last steps of a save, for a caller that holds the bill's lock and has made its own checks.
+/// The last steps of a save, for a caller that holds the bill's lock and has made its own checks. Refuses lines that
+/// would give the bill totals too large for its checkout.
 [[nodiscard]] bool price_and_store(Connection& database, RowSet& lines, std::int64_t bill_number);

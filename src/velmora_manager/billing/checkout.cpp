@@ -1,5 +1,6 @@
 #include "velmora_manager/billing/checkout.h"
 
+#include "velmora_manager/billing/bill_lines.h"
 #include "velmora_manager/settlement/takings_lock.h"
 
 namespace {
@@ -14,10 +15,22 @@ public:
 
     const Checkout& checkout() const { return m_checkout; }
 
-    Outcome archive_lines()
+    Outcome claim_lines()
     {
         if (Outcome locked = m_request.bill.lock(m_database); !locked)
             return locked;
+        const auto totals = stored_totals(m_database, m_request.bill);
+        if (!totals)
+            return totals.error();
+        m_open_totals = *totals;
+        return {};
+    }
+
+    /// Lines that another program stored may add up to more than the checkout's columns hold.
+    Outcome refuse_too_large() { return m_open_totals.fit() ? Outcome() : Outcome::failure({}); }
+
+    Outcome archive_lines()
+    {
         // One statement, so that a settlement moving a checkout between the two tables cannot hide it.
         const RowOutcome number = m_database.select_row(R"(
             select coalesce(max(coalesce(dj_iden, 0)) + 1, 0)
@@ -95,6 +108,7 @@ private:
     Connection& m_database;
     const CheckoutRequest& m_request;
     Checkout m_checkout;
+    BillTotals m_open_totals;
     std::int64_t m_line_count = 0;
 };
 
@@ -105,6 +119,8 @@ struct Step {
 };
 
 constexpr Step steps[] = {
+    {&CheckoutSteps::claim_lines, "提示信息1:", "插入入住客人夜总会费用信息失败!"},
+    {&CheckoutSteps::refuse_too_large, "提示：", "本单金额过大,无法结帐!"},
     {&CheckoutSteps::archive_lines, "提示信息1:", "插入入住客人夜总会费用信息失败!"},
     {&CheckoutSteps::record, "提示信息2:", "插入入住客人夜总会结帐信息失败!"},
     {&CheckoutSteps::post, "提示信息3:", "记录客人费用总库表失败!"},

@@ -19,7 +19,7 @@ ConsoleWindow::ConsoleWindow(const QString& lines_layout) : dw_1(add<u_mydatawin
     cb_2->clicked += [this] { print_bill(*dw_print, m_last_checkout); };
     dw_1->pre_open_set_intial += [this] { dw_1->lng_select = u_mydatawindow::Selection::none; };
     dw_1->constructor += [this] { dw_1->dwf_cancel_fk(); };
-    dw_1->itemchanged += [this](const Cell& cell) { return refuses_quantity(cell) ? 1 : 0; };
+    dw_1->itemchanged += [this](const Cell& cell) { return refuses_change(cell) ? 1 : 0; };
     dw_1->buttonclicked += [this](const Hit& hit) {
         if (hit.name() == "b_1" && dw_1->delete_row(dw_1->current_row()))
             line_deleted();
@@ -72,12 +72,26 @@ void ConsoleWindow::charge(const Bill& bill, FeePicker::Route route)
     dw_1->setFocus();
 }
 
-bool ConsoleWindow::refuses_quantity(const Cell& cell) const
+bool ConsoleWindow::makes_totals_too_large(const Cell& cell, const Value& value) const
 {
+    // A failed look is no reason to refuse: the save looks again.
+    const auto totals = totals_after(sqlca(), *dw_1, {cell.row, cell.column, value});
+    return totals && !totals->fit();
+}
+
+bool ConsoleWindow::refuses_change(const Cell& cell)
+{
+    if (cell.column == "mian_flag") {
+        if (!makes_totals_too_large(cell, cell.text))
+            return false;
+        // A click leaves no typed text behind for a later look to refuse, so it is told now.
+        tell("提示：", "数据无效,请重新输入!");
+        return true;
+    }
     if (cell.column != "jf_number")
         return false;
     const std::optional<Value> quantity = dw_1->definition().column(cell.column).type.parse(cell.text);
-    return quantity && !amount_fits(*dw_1, cell.row, quantity->number());
+    return quantity && (!amount_fits(*dw_1, cell.row, quantity->number()) || makes_totals_too_large(cell, *quantity));
 }
 
 bool ConsoleWindow::accept_typed_quantity()

@@ -21,7 +21,7 @@ protected:
     /// Adds what the picker names to `bill`, and goes to the new line's quantity.
     void charge(const Bill& bill, FeePicker::Route route);
     /// Moves the quantity being typed into its line; or says that it is refused, also one whose amount would not
-    /// fit its column.
+    /// fit its column or would make the bill's totals too large for its checkout.
     bool accept_typed_quantity();
     /// Whether there are lines and all of them are saved; otherwise says why not.
     bool lines_are_ready();
@@ -42,7 +42,9 @@ protected:
     Event<> line_deleted{this, "line_deleted"};
 
 private:
-    bool refuses_quantity(const Cell& cell) const;
+    /// Refuses a quantity or a waiver that the bill cannot take; a waiver is told at once.
+    bool refuses_change(const Cell& cell);
+    bool makes_totals_too_large(const Cell& cell, const Value& value) const;
 
     Value d_date; ///< the server's time when the console opened; every added line carries it
     Checkout m_last_checkout;

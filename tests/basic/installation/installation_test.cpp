@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class Installation : public testing::Test {
@@ -70,7 +72,14 @@ TEST_F(Installation, TheSampleKeepsTheBooksBalancedAndLetsTheAdministratorIn)
         EXPECT_EQ(count(rows), 0) << qPrintable(rows);
     EXPECT_EQ(answer("select max_iden from night_group"), answer("select max(in_iden) from velmora_fyk"));
     EXPECT_GT(count("velmora_op_js"), 100);
-    EXPECT_TRUE(Password::verify("开门", answer("select password from user_password where userid = 'system'").text()));
+    const RowsOutcome hashes = connection.select_rows("select password from user_password");
+    ASSERT_EQ(hashes.rows.size(), 4U);
+    std::set<QString> distinct;
+    for (const Row& hash : hashes.rows) {
+        EXPECT_TRUE(Password::verify("开门", hash[0].text()));
+        distinct.insert(hash[0].text());
+    }
+    EXPECT_EQ(distinct.size(), 4U) << "each operator's password has a salt of its own";
 }
 
 TEST_F(Installation, TheSampleIsLoadedWholeOrNotAtAllAndNeverOverBusinessRows)

@@ -30,6 +30,19 @@ protected:
             {{"bill", bill}, {"line", line}, {"operator", operator_id}, {"room", room}});
     }
 
+    /// A line of 青岛啤酒 at 12.5 that another operator, or another program, stored.
+    void store_beer(int bill, int line, const QString& quantity, const QString& waived = "0")
+    {
+        const Decimal number = Decimal::parse(quantity).value();
+        sql("insert into velmora_fyk (in_iden, max_iden, fy_iden, jf_number, jf_unit, op_code, je, mian_flag) "
+            "values (:bill, :line, '11', :quantity, '01', 'liming', :amount, :waived)",
+            {{"bill", bill},
+             {"line", line},
+             {"quantity", number},
+             {"amount", number * Decimal::scaled(125, 1)},
+             {"waived", waived}});
+    }
+
     void call_up(const QString& number)
     {
         fill("sle_2", number);
@@ -218,6 +231,53 @@ TEST_F(BillingConsole, ShowsAndPrintsTheWidestQuantitiesPricesAndAmountsThatItAc
     screenshot_print("bill_widest");
 }
 
+TEST_F(BillingConsole, RefusesAQuantityOrAWaiverThatMakesTheBillTooLargeToCheckOut)
+{
+    // Another operator's lines, charged and waived: room for 68 more in each total, though not for 136.
+    store_beer(7, 1, "7999999990");
+    store_beer(7, 2, "7999999996", "1");
+    call_up("7");
+    double_click_item("tv_3", "果盘");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("2");
+    expect_box("提示：", "数据无效,请重新输入!");
+    click("cb_1");
+    EXPECT_EQ(grid("dw_1").edit_text(), "2");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("1");
+    expect_box("提示：", "数据无效,请重新输入!");
+    click("dw_1", 1, "mian_flag");
+
+    // A line stored since the quantity was typed leaves no room for it.
+    store_beer(7, 3, "5");
+    expect_box("提示", "保存失败");
+    click("cb_1");
+    EXPECT_EQ(stored_lines().size(), 3);
+    sql("delete from velmora_fyk where max_iden = 3");
+    save();
+    EXPECT_THAT(rows("select jf_number, coalesce(mian_flag, '0') from velmora_fyk where op_code = 'system'"),
+                ElementsAre("1|0"));
+
+    call_up("7");
+    check_out_bill();
+    EXPECT_THAT(rows("select je, md_je from velmora_jz"), ElementsAre("99999999943|99999999950"));
+    EXPECT_THAT(rows("select sum_je from qovu_jz"), ElementsAre("99999999943"));
+}
+
+TEST_F(BillingConsole, RefusesToCheckOutLinesThatAddUpToMoreThanABillHolds)
+{
+    store_beer(7, 1, "7999999999.99");
+    sql("insert into velmora_fyk (in_iden, max_iden, fy_iden, jf_number, jf_unit, op_code, je) "
+        "values (7, 2, '2', 1470588235.29, '02', 'system', 99999999999.72)");
+    call_up("7");
+    const QStringList before = all_tables();
+    expect_box("提示", "是否要结帐？", yes);
+    expect_box("提示：", "本单金额过大,无法结帐!");
+    click("cb_3");
+    EXPECT_EQ(all_tables(), before);
+    EXPECT_EQ(print_count(), 0);
+}
+
 TEST_F(BillingConsole, DeletesALineAndRepricesTheRest)
 {
     store_line(7, 1, "system");
@@ -237,14 +297,19 @@ TEST_F(BillingConsole, EveryStepOfAFirstSaveCanFailAndBeTriedAgain)
     click("cb_6");
     double_click_item("tv_3", "果盘");
     type("2");
+    press(Qt::Key_Return); // takes the quantity, which looks at the bill's other lines first
     const QStringList before = all_tables();
     const BillingError counter{"提示信息:", "更新单据号组失败!…"};
     const BillingError not_saved{"提示", "保存失败"};
     const BillingError refused_line{"提示信息", "在第1行,可能错误是：…"};
-    const std::vector<std::vector<BillingError>> boxes_by_step{
-        {counter},   {counter},   {{"提示信息:", "初始化单据号组失败!…"}},
-        {not_saved}, {not_saved}, {refused_line, not_saved},
-        {not_saved}};
+    const std::vector<std::vector<BillingError>> boxes_by_step{{counter},
+                                                               {counter},
+                                                               {{"提示信息:", "初始化单据号组失败!…"}},
+                                                               {not_saved},
+                                                               {not_saved},
+                                                               {not_saved},
+                                                               {refused_line, not_saved},
+                                                               {not_saved}};
     int step = 0;
     for (const auto& boxes : boxes_by_step) {
         SCOPED_TRACE(++step);
@@ -269,7 +334,7 @@ TEST_F(BillingConsole, EveryStepOfACheckoutCanFailAndBeTriedAgain)
     const BillingError post{"提示信息3:", "记录客人费用总库表失败!…"};
     const BillingError clear{"提示信息:", "清客人夜总会费用库表失败!…"};
     int step = 0;
-    for (const BillingError& box : {archive, archive, archive, record, record, record, post, clear, clear}) {
+    for (const BillingError& box : {archive, archive, archive, archive, record, record, record, post, clear, clear}) {
         SCOPED_TRACE(++step);
         fail_step(step);
         expect_box("提示", "是否要结帐？", yes);

@@ -157,6 +157,36 @@ TEST_F(RoomPosting, AnEditedRoomNumberNeitherMovesTheLinesNorChecksOutAnotherRoo
     EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|12.5", "8|r802|1|288"));
 }
 
+TEST_F(RoomPosting, RefusesWhatMakesTheRoomsTotalTooLargeToCheckOut)
+{
+    // Another operator's beer in 801 leaves room for one 干红; the club's bill 7 is another bill.
+    const QString line = "insert into velmora_fyk (in_iden, max_iden, fy_iden, jf_number, jf_unit, op_code, je, "
+                         "house_code) values (7, :line, '1', 1, '01', 'liming', :amount, :room)";
+    sql(line, {{"line", 1}, {"amount", Decimal::parse(u"99999999625").value()}, {"room", "r801"}});
+    sql(line, {{"line", 2}, {"amount", Decimal::parse(u"99999999999").value()}, {"room", Value()}});
+    enter_room("801");
+    double_click_item("tv_3", "干红");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("2");
+    expect_box("提示：", "数据无效,请重新输入!");
+    click("cb_1");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("1");
+    expect_box("提示", "保存成功");
+    click("cb_1");
+    EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|99999999625", "7|null|2|99999999999", "7|r801|3|288"));
+
+    // Written by another program.
+    sql(line, {{"line", 4}, {"amount", Decimal::parse(u"99999999999.72").value()}, {"room", "r801"}});
+    enter_room("801");
+    expect_box("提示：", "本单金额过大,无法结帐!");
+    click("cb_3");
+    EXPECT_EQ(open_lines().size(), 4);
+    EXPECT_THAT(rows("select count(*) from qovu_jz"), ElementsAre("0"));
+    EXPECT_THAT(rows("select count(*) from velmora_fyk_bak"), ElementsAre("0"));
+    EXPECT_EQ(print_count(), 0);
+}
+
 TEST_F(RoomPosting, AFailedCommitKeepsTheLinesAndPrintsNothing)
 {
     enter_room("801");
