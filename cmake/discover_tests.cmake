@@ -17,6 +17,10 @@ function(add_suites folder program)
             # As on a system set up without a locale, whose own texts would be English.
             set_tests_properties(${name} PROPERTIES
                 ENVIRONMENT "VELMORA_TEST_SERVER=${server};LC_ALL=C.UTF-8" LABELS ${server} TIMEOUT 300)
+            # Such a suite stops the PostgreSQL server that all suites share.
+            if(server STREQUAL "postgresql" AND suite MATCHES "ServerRestart$")
+                set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+            endif()
         endforeach()
         # The sweep over all windows also at 200%, where text is drawn at twice the resolution.
         if(suite STREQUAL "EveryWindow")

@@ -41,14 +41,16 @@ void Tally::take(const QStringList& entry)
 {
     const auto number = [&](int index) { return Value(entry.value(index)).number(); };
     const QString& kind = entry.first();
-    if (kind == u"bill")
+    if (kind == u"bill") {
         acknowledged.new_bills.push_back(number(1));
-    else if (kind == u"line")
+    } else if (kind == u"line") {
         acknowledged.lines.push_back({number(1), entry.value(2)});
-    else if (kind == u"settlement")
+        savers.insert(entry.value(2).section(u'-', 0, 0));
+    } else if (kind == u"settlement") {
         acknowledged.settlements.push_back({entry.value(1), number(2)});
-    else if (kind == u"checkout")
+    } else if (kind == u"checkout") {
         ++checkouts;
-    else if (kind == u"refusal")
+    } else if (kind == u"refusal") {
         ++refusals;
+    }
 }

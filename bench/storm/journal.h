@@ -3,6 +3,7 @@
 #include "support/books.h"
 
 #include <QFile>
+#include <QSet>
 
 /// A workstation's record of what it was told. Each entry is one write to a file that all of them append to, so
 /// it outlives a kill.
@@ -37,6 +38,7 @@ public:
     Acknowledged acknowledged;
     int checkouts = 0;
     int refusals = 0;
+    QSet<QString> savers; ///< the serial numbers of the workstations that saved a line, until it is cleared
 
 private:
     void take(const QStringList& entry);

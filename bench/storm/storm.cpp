@@ -37,10 +37,11 @@ public:
         m_clock.start();
         for (QProcess& desk : m_desks)
             start(desk);
-        while (m_tally.bills() < m_plan.bills && !m_clock.hasExpired(m_plan.seconds * 1000LL)) {
+        while (is_owed_work() && !m_clock.hasExpired(m_plan.seconds * 1000LL)) {
             QThread::msleep(tick_milliseconds);
-            if (m_dice.bounded(ticks_per_kill) == 0) {
+            if (m_tally.bills() < m_plan.bills && m_dice.bounded(ticks_per_kill) == 0) {
                 QProcess& victim = m_desks[m_dice.bounded(m_plan.workstations)];
+                m_through_restart.remove(serial_of(victim));
                 kill(victim);
                 start(victim);
                 ++m_kills;
@@ -59,7 +60,9 @@ public:
         const double seconds = double(m_clock.elapsed()) / 1000;
         Connection connection;
         require(connection.open(m_database.address()));
-        const QStringList violations = m_crashes + book_violations(connection, m_tally.acknowledged);
+        QStringList violations = m_crashes + book_violations(connection, m_tally.acknowledged);
+        for (const QString& serial : silent_since_restart())
+            violations << "workstation " + serial + " saved nothing after the server restart";
         for (const QString& violation : violations.mid(0, 20))
             std::printf("  %s\n", qUtf8Printable(violation));
         std::printf("%s, seed %u: %d workstations, %d bills (%.0f a second), %d checkouts, %zu settlements, %d kills,"
@@ -85,6 +88,26 @@ private:
                     m_database.address().database});
     }
 
+    /// The bills, and after the restart a line from each workstation that has lived through it: its connection logs
+    /// in again by itself. No workstation is killed meanwhile, or that could pass by chance.
+    bool is_owed_work() const { return m_tally.bills() < m_plan.bills || !silent_since_restart().isEmpty(); }
+
+    QStringList silent_since_restart() const
+    {
+        QStringList silent;
+        for (const QString& serial : m_through_restart) {
+            if (!m_tally.savers.contains(serial))
+                silent << serial;
+        }
+        return silent;
+    }
+
+    static QString serial_of(const QProcess& desk)
+    {
+        const QStringList arguments = desk.arguments();
+        return arguments.value(arguments.indexOf("--workstation") + 1);
+    }
+
     void kill(QProcess& desk)
     {
         if (desk.waitForFinished(0) || desk.state() == QProcess::NotRunning)
@@ -100,8 +123,12 @@ private:
         if (QProcess::execute("sh", {"-c", m_plan.restart_command}) != 0)
             throw std::runtime_error("the server could not be restarted");
         // The workstations go on until the server stops, and half of the bills are owed after it is back.
+        // Those that live through it must do their share by their own connection, which logs in again.
         m_tally.catch_up();
         m_plan.bills = m_tally.bills() + m_plan.bills / 2;
+        m_tally.savers.clear();
+        for (const QProcess& desk : m_desks)
+            m_through_restart.insert(serial_of(desk));
     }
 
     StormPlan m_plan;
@@ -112,6 +139,7 @@ private:
     QRandomGenerator m_dice;
     QElapsedTimer m_clock;
     QStringList m_crashes;
+    QSet<QString> m_through_restart; ///< the serial numbers of the workstations that have run since the restart
     int m_started = 0;
     int m_kills = 0;
     bool m_has_restarted = false;

@@ -24,12 +24,15 @@ public:
 
     void act()
     {
-        if (!connect())
+        if (!is_ready())
             return QThread::msleep(50);
         m_operator_id = pick(operator_ids);
         const int roll = m_dice.bounded(100);
-        if (!(roll < 35 ? open_bill() : roll < 60 ? change_bill() : roll < 95 ? check_out_bill() : settle()))
+        if (!(roll < 35 ? open_bill() : roll < 60 ? change_bill() : roll < 95 ? check_out_bill() : settle())) {
             m_journal.refusal();
+            if (!m_database.is_open())
+                QThread::msleep(50); // the server is away, and the next command logs in again when it is back
+        }
         if (m_database.in_transaction())
             throw std::runtime_error("a command left its transaction open");
     }
@@ -41,11 +44,12 @@ private:
         return items[m_dice.bounded(static_cast<int>(items.size()))];
     }
 
-    bool connect()
+    /// Logs in once, as the program does at its start; a server that is lost later is the connection's business.
+    bool is_ready()
     {
-        if (!m_database.is_open() && !m_database.open(m_address))
-            return false;
-        if (m_fee_items.empty())
+        if (!m_has_logged_in)
+            m_has_logged_in = static_cast<bool>(m_database.open(m_address));
+        if (m_has_logged_in && m_fee_items.empty())
             m_fee_items =
                 m_database.select_rows("select item_iden from velmora_fy_dictionary where is_mx = 'Y' order by 1").rows;
         return !m_fee_items.empty();
@@ -126,6 +130,7 @@ private:
     std::vector<Row> m_fee_items;
     QString m_operator_id;
     int m_lines_entered = 0;
+    bool m_has_logged_in = false;
 };
 
 } // namespace

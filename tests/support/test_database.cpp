@@ -3,7 +3,10 @@
 #include "platform/database/installation.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QUuid>
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -43,4 +46,32 @@ DatabaseAddress TestDatabase::unused_address()
         throw std::runtime_error("VELMORA_TEST_SERVER must be sqlite or postgresql");
     }
     return address;
+}
+
+namespace {
+
+/// Runs pg_ctlcluster on the cluster that scripts/with-postgresql starts for the tests.
+bool control_test_server(const QString& action)
+{
+    return QProcess::execute("pg_ctlcluster", {qEnvironmentVariable("PGVERSION"), "regress", action}) == 0;
+}
+
+} // namespace
+
+StoppedTestServer::StoppedTestServer()
+{
+    if (!control_test_server("stop")) // fast, which is the default
+        throw std::runtime_error("the server of the tests did not stop");
+}
+
+StoppedTestServer::~StoppedTestServer()
+{
+    // Every later test needs it.
+    if (!control_test_server("start"))
+        ADD_FAILURE() << "the server of the tests did not start again";
+}
+
+void restart_test_server()
+{
+    const StoppedTestServer stopped;
 }

@@ -37,3 +37,17 @@ public:
 private:
     DatabaseAddress m_address;
 };
+
+/// Keeps the PostgreSQL server of the tests stopped while it lives. It stops the server as an administrator would, in
+/// the fast way that ends every session. All suites share that server, so only a suite whose name ends in
+/// "ServerRestart" may do so: it runs alone. Throws when the server does not stop.
+class StoppedTestServer {
+public:
+    StoppedTestServer();
+    ~StoppedTestServer();
+    StoppedTestServer(const StoppedTestServer&) = delete;
+    StoppedTestServer& operator=(const StoppedTestServer&) = delete;
+};
+
+/// Stops the server of the tests and starts it again, as a StoppedTestServer does.
+void restart_test_server();

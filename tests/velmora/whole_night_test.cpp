@@ -1,4 +1,6 @@
+#include "platform/ui/menu.h"
 #include "support/books.h"
+#include "support/test_database.h"
 #include "velmora/program_test.h"
 #include "velmora_manager/billing/checkout.h"
 #include "velmora_manager/settlement/settlement.h"
@@ -56,14 +58,6 @@ protected:
         click("cb_2");
         click("cb_1");
     }
-
-    void lose_server()
-    {
-        if (address().is_local())
-            return sqlca().close();
-        const Value process = sqlca().select_row("select pg_backend_pid()").value();
-        rows("select pg_terminate_backend(:id, 10000)", {{"id", process}});
-    }
 };
 
 TEST_F(WholeNight, TwoShiftsAddUpToTheReportToTheLastPlace)
@@ -93,26 +87,6 @@ TEST_F(WholeNight, TwoShiftsAddUpToTheReportToTheLastPlace)
     EXPECT_THAT(book_violations(sqlca()), IsEmpty());
 }
 
-TEST_F(WholeNight, WithoutItsServerTheDeskReportsFailuresUntilTheNextLogin)
-{
-    enter_bill("1");
-    save_and_call_up();
-    lose_server();
-    expect_box("提示", "是否要结帐？", yes);
-    expect_box("提示信息1:", "插入入住客人夜总会费用信息失败!…");
-    click("cb_3");
-    click("dw_1", 1, "mian_flag");
-    expect_box("提示", "保存失败");
-    click("cb_1");
-    EXPECT_EQ(print_count(), 0);
-
-    when_opened("w_login", [this] { enter_login("system", "1"); });
-    choose_menu("m_注销");
-    serve_guest("2");
-    EXPECT_THAT(rows("select in_iden, mian_flag from velmora_fyk"), ElementsAre("1|null"));
-    EXPECT_THAT(rows("select in_iden, je from velmora_jz"), ElementsAre("2|66.6666"));
-}
-
 TEST_F(WholeNight, AMessageLeftOpenStopsNoOtherWorkstation)
 {
     enter_bill("1");
@@ -129,6 +103,62 @@ TEST_F(WholeNight, AMessageLeftOpenStopsNoOtherWorkstation)
     fail_statement("qovu_jz");
     click("cb_3");
     EXPECT_THAT(rows("select sum_je from velmora_op_js"), ElementsAre("33.3333"));
+}
+
+/// The program through a real restart of its PostgreSQL server.
+class WholeNightServerRestart : public WholeNight {
+protected:
+    void SetUp() override
+    {
+        if (address().is_local())
+            GTEST_SKIP() << "SQLite has no server to restart";
+    }
+};
+
+TEST_F(WholeNightServerRestart, TheDeskReportsFailuresWhileItsServerIsDownAndGoesOnOnceItIsBack)
+{
+    enter_bill("1");
+    save_and_call_up();
+    {
+        const StoppedTestServer stopped;
+        expect_box("提示", "是否要结帐？", yes);
+        expect_box("提示信息1:", "插入入住客人夜总会费用信息失败!…");
+        click("cb_3");
+        click("dw_1", 1, "mian_flag");
+        expect_box("提示", "保存失败");
+        click("cb_1");
+    }
+    EXPECT_EQ(print_count(), 0);
+    EXPECT_THAT(rows("select in_iden, mian_flag from velmora_fyk"), ElementsAre("1|null"));
+
+    expect_box("提示", "保存成功");
+    click("cb_1");
+    EXPECT_THAT(rows("select in_iden, mian_flag from velmora_fyk"), ElementsAre("1|1"));
+    restart_test_server();
+    serve_guest("2");
+    EXPECT_THAT(rows("select in_iden, je from velmora_jz"), ElementsAre("2|66.6666"));
+    EXPECT_EQ(print_count(), 1);
+}
+
+TEST_F(WholeNightServerRestart, TheFrameHandsOverAndLogsTheRunAfterRestartsWithoutAWord)
+{
+    sql("insert into x_single_app_menu (userid, menu_name, app_menu_name) values "
+        "('wangfang', 'm_退出', 'm_velmora_main_menu')");
+    restart_test_server();
+    when_opened("w_change_shift", [this] {
+        pick("ddlb_1", "wangfang");
+        fill("sle_1", "1");
+        click("cb_1");
+    });
+    choose_menu("m_16");
+    EXPECT_EQ(globals().gstruserid, "wangfang");
+    EXPECT_FALSE(globals().menu->find("m_16")->is_visible());
+
+    restart_test_server();
+    expect_box("提示", "是否要退出夜总会管理系统?", yes);
+    choose_menu("m_退出");
+    EXPECT_TRUE(has_ended());
+    EXPECT_THAT(rows("select name from work_log"), ElementsAre("wangfang"));
 }
 
 } // namespace

@@ -103,8 +103,11 @@ struct Connection::State {
     QHash<QString, std::shared_ptr<const Statement>> statements;
     bool in_transaction = false; ///< as the caller sees it: until commit() or rollback(), whatever the server did
 
-    /// Fails when the step named `sql` must not reach the server.
-    Outcome admit(const QString& sql) const
+    bool has_lost_server() const { return driver && !driver->is_connected(); }
+
+    /// Fails when the step named `sql` must not reach the server. A server that was lost is logged in to again
+    /// first, unless a transaction is open: what the loss cut of it must fail until the caller gives it up.
+    Outcome admit(const QString& sql)
     {
         if (owner.intercept) {
             if (const auto refusal = owner.intercept(sql))
@@ -112,11 +115,34 @@ struct Connection::State {
         }
         if (!driver)
             return Outcome::failure("数据库未连接");
+        if (has_lost_server() && !in_transaction)
+            log_in_again();
         if (!driver->is_connected())
             return Outcome::failure("与数据库服务器的连接已断开");
         if (in_transaction && !driver->in_transaction())
             return Outcome::failure("数据库服务器已回滚本次事务");
         return {};
+    }
+
+    /// With the address and the settings of the first login, which the driver gives each of its logins.
+    void log_in_again()
+    {
+        auto fresh = driver_for(address);
+        if (fresh->open(address))
+            driver = std::move(fresh);
+    }
+
+    /// Runs `step` once more when it found the server lost, which the previous step could not tell, and when nothing
+    /// of the caller's can have been kept or cut by then: no transaction was open, so the step was a read, or a write
+    /// whose transaction began with it and was rolled back. The second time logs in again first.
+    template<class Step>
+    Outcome again_if_lost(const Step& step)
+    {
+        const bool may_repeat = !in_transaction && driver && driver->is_connected();
+        Outcome outcome = step();
+        if (outcome.failed() && may_repeat && has_lost_server())
+            outcome = step();
+        return outcome;
     }
 
     void rollback()
@@ -152,7 +178,15 @@ struct Connection::State {
         return *statements.insert(sql, std::make_shared<const Statement>(*parsed));
     }
 
+    /// A write alone commits by itself, so once the server is lost nobody can tell whether it was kept.
     Outcome run(const QString& sql, const Arguments& arguments, const RowSink& sink, Scope scope = Scope::transaction)
+    {
+        if (scope == Scope::alone)
+            return run_once(sql, arguments, sink, scope);
+        return again_if_lost([&] { return run_once(sql, arguments, sink, scope); });
+    }
+
+    Outcome run_once(const QString& sql, const Arguments& arguments, const RowSink& sink, Scope scope)
     {
         if (Outcome admitted = admit(sql); !admitted)
             return about(admitted, sql);
@@ -306,9 +340,11 @@ RowOutcome Connection::now()
 Outcome Connection::lock(const QString& key)
 {
     const QString step = "LOCK " + key;
-    if (Outcome admitted = m_state->admit(step); !admitted)
-        return about(admitted, step);
-    return about(m_state->within_transaction([&] { return m_state->driver->lock(key); }), step);
+    const auto locked = [&] {
+        Outcome admitted = m_state->admit(step);
+        return admitted ? m_state->within_transaction([&] { return m_state->driver->lock(key); }) : admitted;
+    };
+    return about(m_state->again_if_lost(locked), step);
 }
 
 Outcome Connection::commit()

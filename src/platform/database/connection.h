@@ -30,8 +30,11 @@ struct DatabaseAddress {
 /// The servers' defaults differ in two things that a statement must therefore spell out where they matter:
 /// `nulls first` in an ordering, and the `escape` character of a `like`.
 ///
-/// Nobody waits for another workstation longer than 15 seconds. Once the server is lost every step fails,
-/// the commit of an open transaction too, until open() is called again.
+/// Nobody waits for another workstation longer than 15 seconds. A server that was lost, by a restart or by ending the
+/// session, is logged in to again by the next step, with the same address and settings. A step that is the first to
+/// find the server lost goes to a new login at once when nothing of it can have been kept: a read, or a write that
+/// begins a transaction. A write that runs alone may have been kept, so it fails. A transaction that the loss cut
+/// keeps nothing: each of its steps fails, its commit too, and the step after its rollback logs in again.
 class Connection {
 public:
     Connection();

@@ -90,7 +90,7 @@ TEST_F(Transactions, OneThatTheServerGaveUpNeitherGoesOnNorCommits)
     EXPECT_TRUE(add_line(m_desk, 3).failed());
     EXPECT_TRUE(m_desk.commit().failed());
 
-    ASSERT_TRUE(is_done(m_desk.open(m_desk.address())));
+    // The server is still there, so the next statement logs in again by itself.
     ASSERT_TRUE(add_line(m_desk, 4) && m_desk.commit());
     EXPECT_EQ(stored_ids(m_other), "4");
 }

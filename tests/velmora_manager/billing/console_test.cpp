@@ -1,4 +1,5 @@
 #include "programs/common/libraries.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 #include "velmora_manager/billing/checkout.h"
 
@@ -472,6 +473,38 @@ TEST_F(BillingConsole, PrintsAWaivedBillAsNothingDue)
     EXPECT_THAT(rows("select je, md_je from velmora_jz"), ElementsAre("0|68"));
     EXPECT_THAT(rows("select sum_je from qovu_jz"), ElementsAre("0"));
     EXPECT_THAT(last_print(), Includes("免去金额: 68.00 小写: 0.00\n大写金额:\n"));
+}
+
+/// The console through a real restart of its PostgreSQL server.
+class ConsoleServerRestart : public BillingConsole {
+protected:
+    void SetUp() override
+    {
+        if (address().is_local())
+            GTEST_SKIP() << "SQLite has no server to restart";
+    }
+};
+
+TEST_F(ConsoleServerRestart, KeepsTheTypedLineWhileTheServerIsDownAndSavesItOnceItIsBack)
+{
+    click("cb_6");
+    double_click_item("tv_3", "青岛啤酒");
+    type("4");
+    {
+        const StoppedTestServer stopped;
+        expect_box("提示信息:", "更新单据号组失败!…");
+        click("cb_1");
+        EXPECT_THAT(shown("dw_1", {"fy_iden", "jf_number"}), ElementsAre("青岛啤酒|4"));
+        EXPECT_EQ(text_of("sle_2"), "42");
+    }
+    save();
+    EXPECT_THAT(stored_lines(), ElementsAre("42|1|11|4|50"));
+
+    // Nothing tells the console of a restart while it is idle, and its next command goes through all the same.
+    restart_test_server();
+    call_up("42");
+    check_out_bill();
+    EXPECT_THAT(rows("select in_iden, je from velmora_jz"), ElementsAre("42|50"));
 }
 
 } // namespace
