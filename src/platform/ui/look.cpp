@@ -3,6 +3,7 @@
 #include "platform/ui/stock_texts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
@@ -10,7 +11,51 @@
 #include <QPixmapCache>
 #include <QWidget>
 
+#include <map>
+
 namespace {
+
+constexpr const char* background_property = "velmora_background";
+
+/// Paints the colour that `set_background` gave a window or a label, before the widget paints itself.
+///
+/// A palette would give the colour too, but Qt gives every widget under a changed palette a palette of its own, and
+/// the style keeps the pictures of buttons, headers and tree branches in the application's picture cache under the
+/// palette that drew them: a coloured window that opened again and again left a new set of pictures behind at each
+/// opening. Painted so, the window and its controls keep the application's palette and draw from the same pictures.
+class BackgroundPainter : public QObject {
+public:
+    /// Made once and never destroyed: it serves the windows of every application object that a log-off makes anew.
+    static BackgroundPainter& instance()
+    {
+        static auto* painter = new BackgroundPainter; // NOLINT(cppcoreguidelines-owning-memory)
+        return *painter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (const QVariant color = widget->property(background_property); color.isValid())
+                QPainter(widget).fillRect(widget->rect(), color.value<QColor>());
+        }
+        return false;
+    }
+};
+
+/// The icons made so far, by path. One icon serves every control that shows the picture, since an icon keeps the
+/// drawings that it made at each size in the picture cache under a key of its own: a new icon for each window that
+/// opened would leave new drawings behind at each opening.
+std::map<QString, QIcon>& icons_by_path()
+{
+    static std::map<QString, QIcon>& icons = []() -> std::map<QString, QIcon>& {
+        // Emptied with the application, while the icon engines still stand.
+        qAddPostRoutine([] { icons_by_path().clear(); });
+        return *new std::map<QString, QIcon>; // NOLINT(cppcoreguidelines-owning-memory)
+    }();
+    return icons;
+}
 
 QString picture_path(const QString& name)
 {
@@ -67,11 +112,14 @@ void set_background(QWidget* widget, const QColor& color)
 {
     const bool is_edit = widget->backgroundRole() == QPalette::Base || widget->inherits("QAbstractScrollArea") ||
                          widget->inherits("QAbstractSpinBox");
+    if (!is_edit) {
+        widget->setProperty(background_property, color);
+        widget->installEventFilter(&BackgroundPainter::instance());
+        return widget->update();
+    }
     QPalette palette = widget->palette();
-    palette.setColor(is_edit ? QPalette::Base : QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
     widget->setPalette(palette);
-    if (!is_edit)
-        widget->setAutoFillBackground(true);
 }
 
 void set_text_color(QWidget* widget, const QColor& color)
@@ -93,7 +141,12 @@ void set_font_size(QWidget* widget, int points, bool bold)
 QIcon icon(const QString& name)
 {
     const QString path = picture_path(name);
-    return QFileInfo::exists(path) ? QIcon(path) : QIcon();
+    if (!QFileInfo::exists(path))
+        return {};
+    const auto [known, is_new] = icons_by_path().try_emplace(path);
+    if (is_new)
+        known->second = QIcon(path);
+    return known->second;
 }
 
 void paint_picture(QPainter& painter, const QRect& area, const QString& name)

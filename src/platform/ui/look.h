@@ -17,7 +17,8 @@ QRect rect_of_units(int x, int y, int width, int height);
 QColor color_of(std::int64_t value);
 std::int64_t color_value(const QColor& color);
 
-/// The colour behind a window's or a label's text, or inside an edit.
+/// The colour behind a window's or a label's text, or inside an edit. A window or a label is painted in it rather than
+/// given a palette, so that its controls keep the application's palette and the style's pictures drawn from it.
 void set_background(QWidget* widget, const QColor& color);
 void set_text_color(QWidget* widget, const QColor& color);
 void set_font_size(QWidget* widget, int points, bool bold = false);
