@@ -1,9 +1,8 @@
 #include "platform/grid/row_files.h"
 
 #include "platform/grid/row_formats.h"
+#include "platform/system/settings_file.h"
 #include "platform/values/gbk.h"
-
-#include <QSaveFile>
 
 bool save_rows(const RowSet& rows, const QString& path, RowFormat format)
 {
@@ -11,9 +10,7 @@ bool save_rows(const RowSet& rows, const QString& path, RowFormat format)
         return false;
     constexpr std::array writers{as_text_file, as_dbase3_file, as_excel5_file, as_report_file};
     const QByteArray content = writers.at(static_cast<std::size_t>(format))(rows);
-    QSaveFile file(path);
-    return !content.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
-           file.commit();
+    return !content.isEmpty() && write_file(path, content);
 }
 
 QByteArray gbk_within(const QString& text, int limit)

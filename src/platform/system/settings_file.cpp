@@ -64,6 +64,18 @@ std::optional<QStringList> read_lines(const QString& path)
     return split_lines(from_gbk(*bytes));
 }
 
+bool write_file(const QString& path, const QByteArray& bytes, FileAccess access)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (access == FileAccess::owner_only && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    // The commit overlooks a disk that fills as the last bytes go out (measured with Qt 6.4), so they are flushed
+    // and checked first. A file left uncommitted is removed.
+    return file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
 bool write_lines(const QString& path, const QStringList& lines, FileAccess access)
 {
     QString text;
@@ -73,12 +85,7 @@ bool write_lines(const QString& path, const QStringList& lines, FileAccess acces
     if (split_lines(from_gbk(bytes)) != lines)
         return false;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (access == FileAccess::owner_only && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        return false;
-    return file.write(bytes) == bytes.size() && file.commit();
+    return write_file(path, bytes, access);
 }
 
 bool write_setting(const QString& path, const QString& section, const QString& key, const QString& value)

@@ -13,6 +13,10 @@ std::optional<QStringList> read_lines(const QString& path);
 /// Who may read a settings file. One that holds a password is for its owner only.
 enum class FileAccess { usual, owner_only };
 
+/// Writes the bytes to a new file and puts it in place of the old one only once it is whole; fails, leaving the old
+/// one as it was, on any error of the disk.
+[[nodiscard]] bool write_file(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::usual);
+
 /// Fails, leaving the file as it was, also for a line that would not read back: one with a line break in it or
 /// with a character that GBK lacks.
 [[nodiscard]] bool write_lines(const QString& path, const QStringList& lines, FileAccess access = FileAccess::usual);
