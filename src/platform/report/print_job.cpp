@@ -1,34 +1,42 @@
 #include "platform/report/print_job.h"
 
+#include "platform/system/settings_file.h"
 #include "platform/ui/application.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProgressDialog>
 
 namespace {
 
-bool set_up(QPrinter& job, const PrintSettings& settings, QPageLayout layout)
-{
-    if (!settings.file_name.isEmpty()) {
-        job.setOutputFormat(QPrinter::PdfFormat);
-        job.setOutputFileName(settings.file_name);
-    } else if (const auto printer = default_printer(); !printer || !direct_to_printer(job, *printer)) {
-        return false;
+/// Pages go into a PDF in memory first: the PDF printer writes it to its file whole, and a printer's queue is asked
+/// to take it, so that whether the print was done can be read from the answer.
+struct PdfJob {
+    explicit PdfJob(const PrintSettings& settings, const QPageLayout& layout) : writer(&buffer)
+    {
+        buffer.open(QIODevice::WriteOnly);
+        writer.setPageLayout(QPageLayout(layout.pageSize(), layout.orientation(), {})); // the margins are ours
+        writer.setTitle(settings.document_name);
+        constexpr std::array dots_per_inch{600, 1200, 600, 300};
+        writer.setResolution(dots_per_inch.at(static_cast<std::size_t>(settings.quality)));
     }
-    job.setFullPage(true); // the margins are ours to keep
-    job.setPageSize(layout.pageSize());
-    job.setPageOrientation(layout.orientation());
-    job.setDocName(settings.document_name);
-    if (settings.color != PrintSettings::Color::printer_default)
-        job.setColorMode(settings.color == PrintSettings::Color::single ? QPrinter::GrayScale : QPrinter::Color);
-    if (settings.duplex != PrintSettings::Duplex::printer_default)
-        job.setDuplex(settings.duplex == PrintSettings::Duplex::one_side ? QPrinter::DuplexNone : QPrinter::DuplexAuto);
-    constexpr std::array dots_per_inch{600, 1200, 600, 300};
-    job.setResolution(dots_per_inch.at(static_cast<std::size_t>(settings.quality)));
-    return true;
-}
+
+    /// The finished job, as the print settings ask the printer to print it.
+    PrintJob finished(const PrintSettings& settings) const
+    {
+        PrintJob job{buffer.data(), settings.document_name, writer.pageLayout()};
+        if (settings.color != PrintSettings::Color::printer_default)
+            job.is_in_colour = settings.color == PrintSettings::Color::full;
+        if (settings.duplex != PrintSettings::Duplex::printer_default)
+            job.is_on_both_sides = settings.duplex == PrintSettings::Duplex::both_sides;
+        return job;
+    }
+
+    QBuffer buffer;
+    QPdfWriter writer;
+};
 
 /// The copies are made here, since a PDF file and many drivers would give only one.
 std::vector<int> sheets_of(const PrintSettings& settings, int page_count)
@@ -79,22 +87,29 @@ std::optional<int> print_pages(const RowSet& rows, QWidget* parent)
     if (sheets.empty())
         return 0;
 
-    QPrinter job(QPrinter::HighResolution);
+    PdfJob pdf(settings, layout);
     QPainter painter;
-    if (!set_up(job, settings, layout) || !painter.begin(&job))
+    if (!painter.begin(&pdf.writer))
         return std::nullopt;
-    const double scale = static_cast<double>(job.resolution()) / Pages::pixels_per_inch;
+    const double scale = static_cast<double>(pdf.writer.resolution()) / Pages::pixels_per_inch;
     painter.scale(scale, scale);
     CancelBox cancel_box(parent, static_cast<int>(sheets.size()));
     int printed = 0;
     for (const int page : sheets) {
-        if (cancel_box.is_cancelled(printed)) {
-            job.abort();
-            return printed;
-        }
-        if (printed++ > 0 && !job.newPage())
+        if (cancel_box.is_cancelled(printed))
+            return 0;
+        if (printed++ > 0 && !pdf.writer.newPage())
             return std::nullopt;
         pages.paint_page(painter, page);
     }
-    return painter.end() && job.printerState() != QPrinter::Error ? std::optional(printed) : std::nullopt;
+    if (!painter.end())
+        return std::nullopt;
+    const PrintJob job = pdf.finished(settings);
+    bool is_done = false;
+    if (!settings.file_name.isEmpty()) {
+        is_done = write_file(settings.file_name, job.pdf);
+    } else if (const std::optional<QString> printer = default_printer()) {
+        is_done = send_to_printer(*printer, job);
+    }
+    return is_done ? std::optional(printed) : std::nullopt;
 }

@@ -1,4 +1,10 @@
+#include "support/print_queue.h"
+#include "support/small_file_system.h"
 #include "support/stock_fixture.h"
+
+#include <QDir>
+
+using testing::AllOf;
 
 namespace {
 
@@ -79,6 +85,62 @@ TEST_F(PrintedReport, AFailedPrintSaysSo)
     expect_box("提示", "…");
     EXPECT_FALSE(report->print());
     EXPECT_EQ(print_count(), 0);
+}
+
+QString contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+TEST_F(PrintedReport, APrintThatDoesNotFitOnItsDiskFailsAndLeavesNoPartOfItself)
+{
+    if (!SmallFileSystem::is_possible())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    {
+        const SmallFileSystem full_printer("prints");
+        expect_box("提示", "打印失败!请检查打印机.");
+        EXPECT_FALSE(report->print());
+        EXPECT_EQ(print_count(), 0);
+    }
+    {
+        const SmallFileSystem full_folder("chosen"); // once this file takes its one page
+        QFile older("chosen/report.pdf");
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write("older") == 5 && older.flush());
+        older.close();
+        report->print_settings().file_name = "chosen/report.pdf";
+        expect_box("提示", "打印失败!请检查打印机.");
+        EXPECT_FALSE(report->print());
+        EXPECT_EQ(contents("chosen/report.pdf"), "older");
+        EXPECT_EQ(QDir("chosen").entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    }
+    report->print_settings().file_name.clear();
+    ASSERT_TRUE(report->print());
+    EXPECT_EQ(printed_pages().size(), 3);
+    EXPECT_THAT(printed_pages()[2], Includes("总计5051.00"));
+}
+
+TEST_F(PrintedReport, APrintCountsOnceTheQueueHasTakenIt)
+{
+    if (!PrintQueue::is_possible())
+        GTEST_SKIP() << "the print queue needs root";
+    PrintQueue queue;
+    ASSERT_TRUE(set_default_printer("bills"));
+
+    queue.hold_jobs(); // a printer that is off: the job waits in the queue
+    EXPECT_TRUE(report->print());
+    queue.resume();
+    EXPECT_THAT(queue.text_of_job(1), AllOf(Includes("line1"), Includes("本页"), Includes("总计5051.00")));
+
+    queue.refuse_jobs();
+    expect_box("提示", "打印失败!请检查打印机.");
+    EXPECT_FALSE(report->print());
+    EXPECT_EQ(queue.job_count(), 1);
+
+    queue.stop();
+    expect_box("提示", "打印失败!请检查打印机.");
+    EXPECT_FALSE(report->print());
+    EXPECT_EQ(print_count(), 0); // nor did the print go to the PDF printer in its stead
 }
 
 } // namespace
