@@ -1,6 +1,6 @@
 #include "basic/printing/n_set_printer.h"
-#include "programs/print_queue.h"
 #include "support/hands.h"
+#include "support/print_queue.h"
 #include "support/stock_fixture.h"
 
 #include <QAbstractButton>
@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QLibrary>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,20 +15,11 @@ namespace {
 
 using ChosenPrinter = StockFixture;
 
-/// The CUPS library reads CUPS_SERVER only once, which may have been in an earlier test.
-void use_print_server(const QByteArray& server)
-{
-    const auto set_server = reinterpret_cast<void (*)(const char*)>(QLibrary::resolve("cups", 2, "cupsSetServer"));
-    ASSERT_TRUE(set_server);
-    set_server(server.isEmpty() ? nullptr : server.constData());
-}
-
 TEST_F(ChosenPrinter, DecidesWhereTheNextPrintGoes)
 {
     if (!PrintQueue::is_possible())
         GTEST_SKIP() << "the print queue needs root";
     const PrintQueue queue;
-    use_print_server(queue.server().toUtf8());
     Grid& list = open_grid();
     n_set_printer service;
 
@@ -42,7 +32,6 @@ TEST_F(ChosenPrinter, DecidesWhereTheNextPrintGoes)
     EXPECT_EQ(print_count(), 1);
     EXPECT_THAT(last_print(), Includes("啤酒"));
     EXPECT_THAT(queue.text_of_job(1), Includes("香槟"));
-    use_print_server({});
 }
 
 void in_next_dialog(const std::function<void(QDialog&)>& steps)
@@ -72,7 +61,6 @@ TEST_F(ChosenPrinter, KeepsItsCustomPaperWhenThePropertiesAreCancelled)
     if (!PrintQueue::is_possible())
         GTEST_SKIP() << "the print queue needs root";
     const PrintQueue queue;
-    use_print_server(queue.server().toUtf8());
     n_set_printer service;
     ASSERT_EQ(service.of_set_default("bills"), 1);
     ASSERT_EQ(service.of_setpapersize("bills", 256, 950, 1397), 1);
@@ -94,7 +82,6 @@ TEST_F(ChosenPrinter, KeepsItsCustomPaperWhenThePropertiesAreCancelled)
     });
     EXPECT_EQ(service.of_printsetup(nullptr), 1);
     EXPECT_EQ(paper(), (std::array{11, 1480, 2100}));
-    use_print_server({});
 }
 
 } // namespace

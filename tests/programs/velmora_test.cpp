@@ -1,6 +1,6 @@
 #include "programs/installed_program_test.h"
-#include "programs/print_queue.h"
 #include "support/books.h"
+#include "support/print_queue.h"
 
 namespace {
 

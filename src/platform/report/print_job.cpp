@@ -1,34 +1,60 @@
 #include "platform/report/print_job.h"
 
+#include "platform/system/whole_file.h"
 #include "platform/ui/application.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QTemporaryFile>
 
 namespace {
 
-bool set_up(QPrinter& job, const PrintSettings& settings, QPageLayout layout)
-{
-    if (!settings.file_name.isEmpty()) {
-        job.setOutputFormat(QPrinter::PdfFormat);
-        job.setOutputFileName(settings.file_name);
-    } else if (const auto printer = default_printer(); !printer || !direct_to_printer(job, *printer)) {
-        return false;
+/// Pages go into a PDF of their own first: the PDF printer writes it to its file whole, and a printer's queue is asked
+/// to take it, so that whether the print was done can be read from the answer. It is Qt's printer that writes it,
+/// since only that one writes a single-colour print in grey.
+struct PdfJob {
+    PdfJob(const PrintSettings& settings, const QPageLayout& layout) : printer(QPrinter::HighResolution)
+    {
+        if (!file.open())
+            return;
+        file.close(); // the printer writes it by its name
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file.fileName());
+        printer.setFullPage(true); // the margins are ours
+        printer.setPageSize(layout.pageSize());
+        printer.setPageOrientation(layout.orientation());
+        printer.setDocName(settings.document_name);
+        if (settings.color == PrintSettings::Color::single)
+            printer.setColorMode(QPrinter::GrayScale);
+        constexpr std::array dots_per_inch{600, 1200, 600, 300};
+        printer.setResolution(dots_per_inch.at(static_cast<std::size_t>(settings.quality)));
     }
-    job.setFullPage(true); // the margins are ours to keep
-    job.setPageSize(layout.pageSize());
-    job.setPageOrientation(layout.orientation());
-    job.setDocName(settings.document_name);
-    if (settings.color != PrintSettings::Color::printer_default)
-        job.setColorMode(settings.color == PrintSettings::Color::single ? QPrinter::GrayScale : QPrinter::Color);
-    if (settings.duplex != PrintSettings::Duplex::printer_default)
-        job.setDuplex(settings.duplex == PrintSettings::Duplex::one_side ? QPrinter::DuplexNone : QPrinter::DuplexAuto);
-    constexpr std::array dots_per_inch{600, 1200, 600, 300};
-    job.setResolution(dots_per_inch.at(static_cast<std::size_t>(settings.quality)));
-    return true;
-}
+
+    bool is_ready() const { return !file.fileName().isEmpty(); }
+
+    /// The finished job, as the print settings ask the printer to print it; none when its file did not come out
+    /// whole, as on a full disk, which Qt's printer does not report.
+    std::optional<PrintJob> finished(const PrintSettings& settings)
+    {
+        QFile written(file.fileName());
+        if (!written.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        PrintJob job{written.readAll(), settings.document_name, printer.pageLayout()};
+        if (!job.pdf.trimmed().endsWith("%%EOF"))
+            return std::nullopt;
+        if (settings.color != PrintSettings::Color::printer_default)
+            job.is_in_colour = settings.color == PrintSettings::Color::full;
+        if (settings.duplex != PrintSettings::Duplex::printer_default)
+            job.is_on_both_sides = settings.duplex == PrintSettings::Duplex::both_sides;
+        return job;
+    }
+
+    QTemporaryFile file{QDir::temp().filePath("velmora-print-XXXXXX.pdf")};
+    QPrinter printer;
+};
 
 /// The copies are made here, since a PDF file and many drivers would give only one.
 std::vector<int> sheets_of(const PrintSettings& settings, int page_count)
@@ -79,22 +105,31 @@ std::optional<int> print_pages(const RowSet& rows, QWidget* parent)
     if (sheets.empty())
         return 0;
 
-    QPrinter job(QPrinter::HighResolution);
+    PdfJob pdf(settings, layout);
     QPainter painter;
-    if (!set_up(job, settings, layout) || !painter.begin(&job))
+    if (!pdf.is_ready() || !painter.begin(&pdf.printer))
         return std::nullopt;
-    const double scale = static_cast<double>(job.resolution()) / Pages::pixels_per_inch;
+    const double scale = static_cast<double>(pdf.printer.resolution()) / Pages::pixels_per_inch;
     painter.scale(scale, scale);
     CancelBox cancel_box(parent, static_cast<int>(sheets.size()));
     int printed = 0;
     for (const int page : sheets) {
-        if (cancel_box.is_cancelled(printed)) {
-            job.abort();
-            return printed;
-        }
-        if (printed++ > 0 && !job.newPage())
+        if (cancel_box.is_cancelled(printed))
+            return 0;
+        if (printed++ > 0 && !pdf.printer.newPage())
             return std::nullopt;
         pages.paint_page(painter, page);
     }
-    return painter.end() && job.printerState() != QPrinter::Error ? std::optional(printed) : std::nullopt;
+    if (!painter.end() || pdf.printer.printerState() == QPrinter::Error)
+        return std::nullopt;
+    const std::optional<PrintJob> job = pdf.finished(settings);
+    if (!job)
+        return std::nullopt;
+    bool is_done = false;
+    if (!settings.file_name.isEmpty()) {
+        is_done = replace_file(settings.file_name, job->pdf);
+    } else if (const std::optional<QString> printer = default_printer()) {
+        is_done = send_to_printer(*printer, *job);
+    }
+    return is_done ? std::optional(printed) : std::nullopt;
 }

@@ -1,10 +1,13 @@
 #include "platform/system/printers.h"
 
 #include "platform/system/settings_file.h"
+#include "platform/system/whole_file.h"
 
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cups/cups.h>
 
 namespace {
 
@@ -85,6 +88,70 @@ PrinterFacts::State state_of(const QPrinterInfo& info)
     }
 }
 
+/// What a job asks of the printer beside its pages. The copies are in the pages already.
+std::vector<std::pair<QByteArray, QByteArray>> options_of(const PrintJob& job)
+{
+    const bool is_landscape = job.page.orientation() == QPageLayout::Landscape;
+    std::vector<std::pair<QByteArray, QByteArray>> options{{"media", job.page.pageSize().key().toUtf8()}};
+    if (job.is_on_both_sides) {
+        const char* sides = is_landscape ? "two-sided-short-edge" : "two-sided-long-edge";
+        options.emplace_back("sides", *job.is_on_both_sides ? sides : "one-sided");
+    }
+    if (job.is_in_colour)
+        options.emplace_back("print-color-mode", *job.is_in_colour ? "color" : "monochrome");
+    return options;
+}
+
+/// The destination's own options (an instance's, the operator's defaults), and the job's over them.
+struct JobOptions {
+    int count = 0;
+    cups_option_t* options = nullptr;
+
+    JobOptions(const cups_dest_t& destination, const PrintJob& job)
+    {
+        for (int n = 0; n < destination.num_options; ++n)
+            add(destination.options[n].name, destination.options[n].value);
+        for (const auto& [name, value] : options_of(job))
+            add(name.constData(), value.constData());
+    }
+    ~JobOptions() { cupsFreeOptions(count, options); }
+    JobOptions(const JobOptions&) = delete;
+    JobOptions& operator=(const JobOptions&) = delete;
+
+    void add(const char* name, const char* value) { count = cupsAddOption(name, value, count, &options); }
+};
+
+/// Sends the job to a system printer's queue, and reads whether the queue took it.
+bool queue_job(const QString& printer, const PrintJob& job)
+{
+    // A printer's name is "queue" or "queue/instance".
+    const QByteArray queue = printer.section('/', 0, 0).toUtf8();
+    const QByteArray instance = printer.section('/', 1).toUtf8();
+    cups_dest_t* destination =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
+    if (!destination)
+        return false;
+    const JobOptions options(*destination, job);
+    cupsFreeDests(1, destination);
+
+    const QByteArray title = job.title.toUtf8();
+    const int number =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), options.count, options.options);
+    if (number <= 0)
+        return false;
+    bool is_taken = false;
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), number, title.constData(), CUPS_FORMAT_PDF, 1) ==
+        HTTP_STATUS_CONTINUE) {
+        const bool is_sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.pdf.constData(),
+                                                  static_cast<std::size_t>(job.pdf.size())) == HTTP_STATUS_CONTINUE;
+        // The queue's answer ends the request, also one that broke off.
+        is_taken = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE && is_sent;
+    }
+    if (!is_taken)
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), number, 0);
+    return is_taken;
+}
+
 } // namespace
 
 Paper Paper::of(const QPageSize& page_size)
@@ -131,7 +198,9 @@ std::optional<QString> default_printer()
     const std::optional<QStringList> lines = read_settings();
     if (!lines)
         return std::nullopt;
-    if (const QString chosen = stored(*lines, default_key); !chosen.isEmpty() && is_known(chosen))
+    // A print to a chosen printer that has gone, or whose print server has, fails and says so, rather than go
+    // elsewhere unseen.
+    if (const QString chosen = stored(*lines, default_key); !chosen.isEmpty())
         return chosen;
     const QString of_system = QPrinterInfo::defaultPrinterName();
     return of_system.isEmpty() ? pdf_printer : of_system;
@@ -173,4 +242,11 @@ bool direct_to_printer(QPrinter& job, const QString& name)
     job.setOutputFormat(QPrinter::PdfFormat);
     job.setOutputFileName(next_pdf_file(QDir(pdf_folder)));
     return true;
+}
+
+bool send_to_printer(const QString& name, const PrintJob& job)
+{
+    if (name != pdf_printer)
+        return queue_job(name, job);
+    return QDir().mkpath(pdf_folder) && replace_file(next_pdf_file(QDir(pdf_folder)), job.pdf);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QSize>
 #include <QStringList>
@@ -54,6 +55,7 @@ struct PrinterFacts {
 /// Nothing for an unknown printer.
 std::optional<PrinterFacts> printer_facts(const QString& name);
 
+/// The one that the workstation chose, even while the system does not show it; else the system's own default.
 /// Nothing when the settings cannot be read.
 std::optional<QString> default_printer();
 /// False for an unknown printer, and when the choice cannot be stored.
@@ -65,3 +67,18 @@ std::optional<PrinterSetup> printer_setup(const QString& name);
 
 /// Directs a job to the named printer; for the PDF printer, to its next file.
 [[nodiscard]] bool direct_to_printer(QPrinter& job, const QString& name);
+
+/// A print made into a PDF, as a printer is given it.
+struct PrintJob {
+    QByteArray pdf;
+    QString title;    ///< names the job in the queue
+    QPageLayout page; ///< the paper and its orientation; the margins are in the pages
+    /// What the printer is asked to do beside printing the pages as they are; unset leaves it its own choice.
+    std::optional<bool> is_in_colour;
+    std::optional<bool> is_on_both_sides;
+};
+
+/// Hands a job to the named printer whole. The PDF printer writes it as its next file, a system printer's queue must
+/// take it (a queue that holds it for a printer that is off has taken it). False when it is not done, also for a
+/// printer that the system does not show; then nothing of the job is left.
+[[nodiscard]] bool send_to_printer(const QString& name, const PrintJob& job);

@@ -1,4 +1,13 @@
+#include "support/desktop.h"
+#include "support/pixels.h"
+#include "support/print_queue.h"
+#include "support/small_file_system.h"
 #include "support/stock_fixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using testing::AllOf;
 
 namespace {
 
@@ -73,12 +82,85 @@ TEST_F(PrintedReport, MarksNoRowAsCurrentOnPaper)
     EXPECT_THAT(last_print(), testing::Not(Includes("当前")));
 }
 
+TEST_F(PrintedReport, PrintsInGreyWhenOneColourIsAsked)
+{
+    report->change_definition().add(Band::header,
+                                    {text_element("mark", "红字").colored(Qt::red).on(Qt::yellow).at(0, 40, 120, 30)});
+    for (const auto [color, is_grey] : {std::pair{PrintSettings::Color::single, true},
+                                        std::pair{PrintSettings::Color::full, false}}) {
+        report->print_settings().color = color;
+        ASSERT_TRUE(report->print());
+        const QTemporaryDir pictures;
+        BackgroundProgram().output_of("pdftoppm", {"-png", "-r", "50", "-singlefile", last_print_file(),
+                                                   pictures.filePath("page")});
+        const QImage page(pictures.filePath("page.png"));
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(count_pixels(page, [](const QColor& pixel) { return pixel.hsvSaturation() > 8; }) == 0, is_grey);
+    }
+}
+
 TEST_F(PrintedReport, AFailedPrintSaysSo)
 {
     report->print_settings().file_name = "no/such/folder/report.pdf";
     expect_box("提示", "…");
     EXPECT_FALSE(report->print());
     EXPECT_EQ(print_count(), 0);
+}
+
+QString contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+TEST_F(PrintedReport, APrintThatDoesNotFitOnItsDiskFailsAndLeavesNoPartOfItself)
+{
+    if (!SmallFileSystem::is_possible())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    {
+        const SmallFileSystem full_printer("prints");
+        expect_box("提示", "打印失败!请检查打印机.");
+        EXPECT_FALSE(report->print());
+        EXPECT_EQ(print_count(), 0);
+    }
+    {
+        const SmallFileSystem full_folder("chosen"); // once this file takes its one page
+        QFile older("chosen/report.pdf");
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write("older") == 5 && older.flush());
+        older.close();
+        report->print_settings().file_name = "chosen/report.pdf";
+        expect_box("提示", "打印失败!请检查打印机.");
+        EXPECT_FALSE(report->print());
+        EXPECT_EQ(contents("chosen/report.pdf"), "older");
+        EXPECT_EQ(QDir("chosen").entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    }
+    report->print_settings().file_name.clear();
+    ASSERT_TRUE(report->print());
+    EXPECT_EQ(printed_pages().size(), 3);
+    EXPECT_THAT(printed_pages()[2], Includes("总计5051.00"));
+}
+
+TEST_F(PrintedReport, APrintCountsOnceTheQueueHasTakenIt)
+{
+    if (!PrintQueue::is_possible())
+        GTEST_SKIP() << "the print queue needs root";
+    PrintQueue queue;
+    ASSERT_TRUE(set_default_printer("bills"));
+
+    queue.hold_jobs(); // a printer that is off: the job waits in the queue
+    EXPECT_TRUE(report->print());
+    queue.resume();
+    EXPECT_THAT(queue.text_of_job(1), AllOf(Includes("line1"), Includes("本页"), Includes("总计5051.00")));
+
+    queue.refuse_jobs();
+    expect_box("提示", "打印失败!请检查打印机.");
+    EXPECT_FALSE(report->print());
+    EXPECT_EQ(queue.job_count(), 1);
+
+    queue.stop();
+    expect_box("提示", "打印失败!请检查打印机.");
+    EXPECT_FALSE(report->print());
+    EXPECT_EQ(print_count(), 0); // nor did the print go to the PDF printer in its stead
 }
 
 } // namespace

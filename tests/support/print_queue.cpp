@@ -1,8 +1,9 @@
-#include "programs/print_queue.h"
+#include "support/print_queue.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
+#include <cups/cups.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -37,6 +38,13 @@ PrintQueue::PrintQueue()
     client("/usr/sbin/lpadmin",
            {"-p", "bills", "-E", "-v", driver, "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"});
     client("/usr/sbin/lpadmin", {"-d", "bills"});
+    // The CUPS library reads CUPS_SERVER only once, which may have been for an earlier queue.
+    cupsSetServer(server().toUtf8().constData());
+}
+
+PrintQueue::~PrintQueue()
+{
+    cupsSetServer(nullptr);
 }
 
 void PrintQueue::configure()
@@ -79,6 +87,33 @@ QString PrintQueue::text_of_job(int number) const
         throw std::runtime_error("the printer put nothing on paper");
     // The driver goes through PostScript, which keeps the shapes of characters but not which ones they are.
     return text_of(m_folder.filePath(QString("spool/d%1-001").arg(number, 5, 10, QChar('0'))));
+}
+
+int PrintQueue::job_count() const
+{
+    return static_cast<int>(client("lpstat", {"-W", "all", "-o"}).count("bills-"));
+}
+
+void PrintQueue::refuse_jobs() const
+{
+    client("/usr/sbin/cupsreject", {"bills"});
+}
+
+void PrintQueue::hold_jobs() const
+{
+    client("/usr/sbin/cupsdisable", {"bills"});
+}
+
+void PrintQueue::resume() const
+{
+    client("/usr/sbin/cupsenable", {"bills"});
+}
+
+void PrintQueue::stop()
+{
+    m_daemon.terminate();
+    if (!m_daemon.waitForFinished())
+        throw std::runtime_error("the print server does not end");
 }
 
 QString PrintQueue::client(const QString& program, const QStringList& arguments) const
