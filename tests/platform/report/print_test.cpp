@@ -86,13 +86,14 @@ TEST_F(PrintedReport, PrintsInGreyWhenOneColourIsAsked)
 {
     report->change_definition().add(Band::header,
                                     {text_element("mark", "红字").colored(Qt::red).on(Qt::yellow).at(0, 40, 120, 30)});
-    for (const auto [color, is_grey] : {std::pair{PrintSettings::Color::single, true},
-                                        std::pair{PrintSettings::Color::full, false}}) {
+    report->print_settings().file_name = "chosen.pdf";
+    for (const auto& [color, is_grey] :
+         {std::pair{PrintSettings::Color::single, true}, std::pair{PrintSettings::Color::full, false}}) {
         report->print_settings().color = color;
         ASSERT_TRUE(report->print());
         const QTemporaryDir pictures;
-        BackgroundProgram().output_of("pdftoppm", {"-png", "-r", "50", "-singlefile", last_print_file(),
-                                                   pictures.filePath("page")});
+        BackgroundProgram().output_of("pdftoppm",
+                                      {"-png", "-r", "50", "-singlefile", "chosen.pdf", pictures.filePath("page")});
         const QImage page(pictures.filePath("page.png"));
         ASSERT_FALSE(page.isNull());
         EXPECT_EQ(count_pixels(page, [](const QColor& pixel) { return pixel.hsvSaturation() > 8; }) == 0, is_grey);
