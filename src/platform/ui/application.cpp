@@ -5,10 +5,13 @@
 #include "platform/ui/windows.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -93,6 +96,23 @@ void keep_window_as_designed(QWidget& window, const QEvent& event)
     default:
         break;
     }
+}
+
+/// How long a window that has been shown may take to reach the screen, as a busy window manager maps it.
+constexpr std::chrono::milliseconds appearing_time{2000};
+
+/// Whether a window that asks for the focus when it is shown does so as it reaches the screen.
+bool asks_for_focus(const QWidget& window)
+{
+    const Qt::WindowType type = window.windowType();
+    return (type == Qt::Window || type == Qt::Dialog) && !window.testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+/// Whether a window that has been shown may still be on its way to the screen.
+bool is_appearing(const QWidget* window, const QDeadlineTimer& deadline)
+{
+    return window && window->isVisible() && !window->isMinimized() && !deadline.hasExpired() &&
+           window->windowHandle() && !window->windowHandle()->isExposed();
 }
 
 /// Names what has the focus.
@@ -305,23 +325,43 @@ void Application::keep_responsive()
     QApplication::processEvents();
 }
 
+void Application::wait_while(const std::function<bool()>& pending)
+{
+    const QScopedValueRollback busy(m_busy, true);
+    const QDeadlineTimer deadline(appearing_time);
+    while (pending() && !deadline.hasExpired()) {
+        QThread::msleep(1);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
 void Application::wait_until_drawn(const QWidget& window)
 {
-    using namespace std::chrono_literals;
-    const QDeadlineTimer deadline(500ms);
-    while (window.windowHandle() && !window.windowHandle()->isExposed() && !deadline.hasExpired()) {
-        QThread::msleep(1);
-        keep_responsive();
-    }
-    keep_responsive();
+    wait_while([&] { return window.windowHandle() && !window.windowHandle()->isExposed(); });
+    const QScopedValueRollback busy(m_busy, true);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // for what it paints once it is there
+}
+
+void Application::wait_until_shown_windows_drawn()
+{
+    wait_while([this] {
+        return std::ranges::any_of(m_appearing,
+                                   [](const auto& shown) { return is_appearing(shown.first, shown.second); });
+    });
 }
 
 bool Application::eventFilter(QObject* receiver, QEvent* event)
 {
     if (this != current_application)
         return false;
-    if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow())
-        keep_window_as_designed(*static_cast<QWidget*>(receiver), *event);
+    if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow()) {
+        auto& window = *static_cast<QWidget*>(receiver);
+        keep_window_as_designed(window, *event);
+        if (event->type() == QEvent::Show && asks_for_focus(window)) {
+            std::erase_if(m_appearing, [](const auto& shown) { return !is_appearing(shown.first, shown.second); });
+            m_appearing.emplace_back(&window, QDeadlineTimer(appearing_time));
+        }
+    }
     if (is_input(*event)) {
         wind_idle_timer();
         if (m_busy && !takes_input_while_busy(*receiver))

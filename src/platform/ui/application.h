@@ -2,10 +2,13 @@
 
 #include "platform/ui/event.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
+#include <vector>
 
 /// An error that no handler dealt with, and where it escaped: from a handler of `event` of `object` in `window`.
 /// Outside every event's handler, the window and the control that had the focus.
@@ -59,6 +62,11 @@ public:
     void keep_responsive();
     /// Waits a moment for a window that has just opened to reach the screen, before work that blocks.
     void wait_until_drawn(const QWidget& window);
+    /// Waits a moment for the windows that have just been shown to reach the screen, before another is shown.
+    /// A window asks the window manager for the focus only once it is there. A window shown before that would get
+    /// the focus, lose it for a moment to the earlier one when that one's request arrives, and with it the keys
+    /// pressed at it in that moment.
+    void wait_until_shown_windows_drawn();
     /// True inside keep_responsive(), when no window may close.
     bool is_busy() const { return m_busy; }
 
@@ -75,6 +83,9 @@ private:
     void tidy_up_soon();
     void tidy_up();
     void wind_idle_timer();
+    /// Lets everything but input happen while `pending` holds, for a moment at most. Keys and clicks wait for
+    /// the window that they are meant for.
+    void wait_while(const std::function<bool()>& pending);
 
     Application* m_previous;
     State m_state = State::made;
@@ -86,6 +97,8 @@ private:
     bool m_untidy = false;
     std::chrono::seconds m_idle_time{0};
     QTimer m_idle_timer;
+    /// The windows shown lately that are to have the focus, and until when they may still reach the screen.
+    std::vector<std::pair<QPointer<QWidget>, QDeadlineTimer>> m_appearing;
 };
 
 Application& application();

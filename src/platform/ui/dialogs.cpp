@@ -54,6 +54,7 @@ bool run_dialog(QDialog& dialog)
             dialog.done(QDialog::Rejected);
     });
     watch.start(200);
+    application().wait_until_shown_windows_drawn();
     bool accepted = false;
     dispatch([&] { accepted = dialog.exec() == QDialog::Accepted; });
     application().leave_if_ending();

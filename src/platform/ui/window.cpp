@@ -115,6 +115,8 @@ void Window::appear()
     const QPointer<QWidget> wanted = focusWidget();
     if (m_opens_maximized)
         outer().setWindowState(Qt::WindowMaximized);
+    if (!m_sheet_border && m_kind != Kind::popup)
+        application().wait_until_shown_windows_drawn();
     outer().show();
     show();
     if (m_kind != Kind::popup)
