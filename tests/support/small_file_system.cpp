@@ -26,3 +26,13 @@ SmallFileSystem::~SmallFileSystem()
 {
     umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
 }
+
+void SmallFileSystem::fill() const
+{
+    QFile filler(path("filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(512, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+}

@@ -14,6 +14,12 @@ public:
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
 
+    QString path(const QString& file) const { return m_path + u'/' + file; }
+
+    /// Takes every free block with a file named "filler", so that the next write fails with "No space left on
+    /// device".
+    void fill() const;
+
 private:
     QString m_path;
 };

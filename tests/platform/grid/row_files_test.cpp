@@ -2,8 +2,8 @@
 
 #include "platform/grid/row_set.h"
 #include "platform/values/gbk.h"
-#include "support/full_disk.h"
 #include "support/printers.h"
+#include "support/small_file_system.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,9 +91,9 @@ TEST_F(RowFiles, AWorkbookTakesAsManyRowsAsASheetHoldsAndRefusesMore)
 
 TEST_F(RowFiles, ASaveThatFindsTheDiskFullLeavesTheOldFile)
 {
-    const FullDisk disk(folder.filePath("small"));
-    if (const auto reason = disk.unavailable())
-        GTEST_SKIP() << reason->toStdString();
+    if (!SmallFileSystem::is_possible())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const SmallFileSystem disk(folder.filePath("small"), 16);
     path = disk.path("rows.txt");
     const QByteArray saved = saved_as(RowFormat::text);
     disk.fill();

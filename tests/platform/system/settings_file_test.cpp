@@ -1,7 +1,7 @@
 #include "platform/system/settings_file.h"
 #include "platform/values/gbk.h"
-#include "support/full_disk.h"
 #include "support/printers.h"
+#include "support/small_file_system.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +29,9 @@ TEST(SettingsFile, IsWrittenAsGbkWithCrLfWholeOrNotAtAll)
 TEST(SettingsFile, AWriteThatFindsTheDiskFullLeavesTheOldFile)
 {
     const TestFolder folder;
-    const FullDisk disk("small");
-    if (const auto reason = disk.unavailable())
-        GTEST_SKIP() << reason->toStdString();
+    if (!SmallFileSystem::is_possible())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const SmallFileSystem disk("small", 16);
     const QString file = disk.path("user.ini");
     ASSERT_TRUE(write_lines(file, {"[login]", "user=liming"}));
     disk.fill();

@@ -1,5 +1,5 @@
 #include "platform/system/settings_file.h"
-#include "support/full_disk.h"
+#include "support/small_file_system.h"
 #include "velmora/program_test.h"
 
 using testing::ElementsAre;
@@ -50,9 +50,9 @@ TEST_F(Login, RefusesWrongEntriesAsOftenAsTheyComeAndRemembersTheOperator)
 
 TEST_F(Login, AFullDiskKeepsTheLastOperatorAsItWas)
 {
-    const FullDisk disk("small");
-    if (const auto reason = disk.unavailable())
-        GTEST_SKIP() << reason->toStdString();
+    if (!SmallFileSystem::is_possible())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const SmallFileSystem disk("small", 16);
     ASSERT_TRUE(write_lines(disk.path("user.ini"), {"user=liming"}) && QFile::link(disk.path("user.ini"), "user.ini"));
     disk.fill();
     sql("insert into user_password (userid, username, password) values ('amy', '艾米', 'Ab')");
