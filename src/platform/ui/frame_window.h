@@ -3,9 +3,8 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 
-class QMdiSubWindow;
-
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QToolBar;

@@ -4,8 +4,6 @@ namespace {
 
 const BillingError not_saved{"提示", "保存失败"};
 
-using LineNumbers = std::set<std::int64_t>;
-
 bool is_new(const RowSet& lines, int row)
 {
     return lines.state(row) == RowState::new_modified;

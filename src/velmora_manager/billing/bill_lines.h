@@ -6,6 +6,9 @@
 
 #include <set>
 
+/// Numbers of a bill's lines (max_iden).
+using LineNumbers = std::set<std::int64_t>;
+
 /// The operator's open lines of one bill. Takes the bill number and the operator's id.
 Layout dw_velmora_fyk();
 /// The same for one room of a stay. Takes the stay number, the room code and the operator's id.
@@ -32,8 +35,7 @@ Result<int, BillingError> add_line(Connection& database, RowSet& lines, const Li
 bool amount_fits(const RowSet& lines, int row, const Decimal& quantity);
 
 /// The totals of `bill` from its stored lines, less those numbered in `left_out`; or why they cannot be read.
-Result<BillTotals, Outcome> stored_totals(Connection& database, const Bill& bill,
-                                          const std::set<std::int64_t>& left_out = {});
+Result<BillTotals, Outcome> stored_totals(Connection& database, const Bill& bill, const LineNumbers& left_out = {});
 
 /// A value that the operator is putting into one line of a bill.
 struct LineChange {
