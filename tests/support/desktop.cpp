@@ -4,8 +4,10 @@
 #include "support/programs.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <QtEndian>
 
 #include <csignal>
 #include <stdexcept>
@@ -49,7 +51,8 @@ void wait_until(const QString& what, const std::function<bool()>& condition)
 Desktop::Desktop()
 {
     // The server picks a free display number and prints it once it is ready.
-    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-noreset"});
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-noreset", "-fbdir",
+                            m_screen_folder.path()});
     if (!m_server.waitForReadyRead(patience_ms))
         throw std::runtime_error("Xvfb does not start: " + m_server.readAllStandardError().toStdString());
     environment.insert("DISPLAY", ':' + m_server.readLine().trimmed());
@@ -72,7 +75,9 @@ void Desktop::launch(BackgroundProgram& process, const QString& name, const QStr
 
 void Desktop::wait_for(const QString& title) const
 {
-    wait_until("the window " + title, [&] { return xdotool({"getactivewindow", "getwindowname"}) == title; });
+    telling_the_screen([&] {
+        wait_until("the window " + title, [&] { return xdotool({"getactivewindow", "getwindowname"}) == title; });
+    });
 }
 
 // It has no title, but the size of its picture.
@@ -80,12 +85,15 @@ void Desktop::wait_for_login() const
 {
     const QSize size = picture_size("password");
     const QString geometry = QString("Geometry: %1x%2").arg(size.width()).arg(size.height());
-    wait_until("the login", [&] { return xdotool({"getactivewindow", "getwindowgeometry"}).endsWith(geometry); });
+    telling_the_screen([&] {
+        wait_until("the login", [&] { return xdotool({"getactivewindow", "getwindowgeometry"}).endsWith(geometry); });
+    });
 }
 
-void Desktop::press(const QString& keys) const
+void Desktop::press(const QString& keys, std::optional<int> delay_ms) const
 {
-    xdotool(QStringList{"key"} + keys.split(' '));
+    const QStringList delay = delay_ms ? QStringList{"--delay", QString::number(*delay_ms)} : QStringList();
+    xdotool(QStringList{"key"} + delay + keys.split(' '));
 }
 
 void Desktop::type(const QString& text) const
@@ -126,9 +134,50 @@ QPoint Desktop::position() const
     return {found.captured(1).toInt(), found.captured(2).toInt()};
 }
 
+void Desktop::telling_the_screen(const std::function<void()>& wait) const
+{
+    try {
+        wait();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(error.what() + ("; on the screen: " + windows()).toStdString());
+    }
+}
+
 QString Desktop::xdotool(const QStringList& arguments) const
 {
     BackgroundProgram tool;
     tool.setProcessEnvironment(environment);
     return tool.output_of("xdotool", arguments);
+}
+
+// The server keeps its screen in a file, as an X window dump: a header, a colour map, and then the pixels.
+QImage Desktop::screen() const
+{
+    QFile file(m_screen_folder.filePath("Xvfb_screen0"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the screen cannot be read");
+    const QByteArray dump = file.readAll();
+    constexpr int header_fields = 25;
+    if (dump.size() < 4 * header_fields)
+        throw std::runtime_error("the screen cannot be read");
+    const auto field = [&](int index) { return qFromBigEndian<quint32>(dump.constData() + 4 * index); };
+    const quint32 header_size = field(0);
+    const int width = static_cast<int>(field(4));
+    const int height = static_cast<int>(field(5));
+    const auto bytes_per_line = static_cast<qsizetype>(field(12));
+    const qsizetype start = header_size + 12 * static_cast<qsizetype>(field(19));
+    if (field(11) != 32 || dump.size() < start + bytes_per_line * height)
+        throw std::runtime_error("the screen is not 32 bits deep");
+    return QImage(reinterpret_cast<const uchar*>(dump.constData() + start), width, height, bytes_per_line,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+QString Desktop::windows() const
+{
+    BackgroundProgram shell;
+    shell.setProcessEnvironment(environment);
+    return shell.output_of("sh", {"-c", "echo active: $(xdotool getactivewindow getwindowname getwindowgeometry 2>&1); "
+                                        "for window in $(xdotool search --onlyvisible --class .); do "
+                                        "echo $(xdotool getwindowname $window getwindowgeometry $window); done"});
 }

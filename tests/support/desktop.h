@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QSize>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 /// A process that does not outlive this object, nor a crash of the test.
 class BackgroundProgram : public QProcess {
@@ -35,8 +38,9 @@ public:
     void wait_for(const QString& title) const;
     void wait_for_login() const;
 
-    /// Keys by their X names, separated by blanks: "alt+n Tab Return".
-    void press(const QString& keys) const;
+    /// Keys by their X names, separated by blanks: "alt+n Tab Return". A delay other than xdotool's own comes
+    /// between one key and the next; 0 sends them all at once.
+    void press(const QString& keys, std::optional<int> delay_ms = {}) const;
     void type(const QString& text) const;
     /// Clicks at a point of the window that has the focus.
     void click(int x, int y) const;
@@ -48,10 +52,17 @@ public:
     void minimise() const;
     /// Where the window that has the focus stands on the screen.
     QPoint position() const;
+    /// What the screen shows.
+    QImage screen() const;
+    /// The windows that are on the screen, each with its title and geometry, and which one has the focus.
+    QString windows() const;
 
 private:
+    /// Runs a wait, and adds to its failure what was on the screen.
+    void telling_the_screen(const std::function<void()>& wait) const;
     QString xdotool(const QStringList& arguments) const;
 
+    QTemporaryDir m_screen_folder;
     BackgroundProgram m_server;
     BackgroundProgram m_window_manager;
 };
