@@ -177,7 +177,11 @@ QString Desktop::windows() const
 {
     BackgroundProgram shell;
     shell.setProcessEnvironment(environment);
-    return shell.output_of("sh", {"-c", "echo active: $(xdotool getactivewindow getwindowname getwindowgeometry 2>&1); "
-                                        "for window in $(xdotool search --onlyvisible --class .); do "
-                                        "echo $(xdotool getwindowname $window getwindowgeometry $window); done"});
+    const QString windows = shell.output_of(
+        "sh", {"-c", "echo active: $(xdotool getactivewindow getwindowname getwindowgeometry 2>&1); "
+                     "for window in $(xdotool search --class .); do name=$(xdotool getwindowname $window); "
+                     "[ -n \"$name\" ] && echo \"$name\" $(xwininfo -id $window | grep -E 'Map State|geometry'); "
+                     "done"});
+    const bool has_window_manager = m_window_manager.state() != QProcess::NotRunning;
+    return windows + (has_window_manager ? "" : "\nThe window manager has ended.");
 }

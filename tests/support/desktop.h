@@ -54,7 +54,7 @@ public:
     QPoint position() const;
     /// What the screen shows.
     QImage screen() const;
-    /// The windows that are on the screen, each with its title and geometry, and which one has the focus.
+    /// Which window has the focus, and every window that has a title, with its geometry and whether it is shown.
     QString windows() const;
 
 private:
