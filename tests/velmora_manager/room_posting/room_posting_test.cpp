@@ -176,6 +176,19 @@ TEST_F(RoomPosting, RefusesWhatMakesTheRoomsTotalTooLargeToCheckOut)
     click("cb_1");
     EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|99999999625", "7|null|2|99999999999", "7|r801|3|288"));
 
+    // Then no room is left for another 干红, from the tree or from the list.
+    enter_room("801");
+    expect_box("提示：", "数据无效,请重新输入!");
+    double_click_item("tv_3", "干红");
+    click("cbx_1");
+    type("gh");
+    expect_box("提示：", "数据无效,请重新输入!");
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid("dw_1").row_count(), 1);
+    click("cb_1");
+    EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|99999999625", "7|null|2|99999999999", "7|r801|3|288"));
+    click("cbx_1");
+
     // Written by another program.
     sql(line, {{"line", 4}, {"amount", Decimal::parse(u"99999999999.72").value()}, {"room", "r801"}});
     enter_room("801");
