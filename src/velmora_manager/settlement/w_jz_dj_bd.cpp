@@ -83,14 +83,21 @@ void w_jz_dj_bd::offer_bills()
     sle_2->selectAll();
     dw_1->reset();
     dw_3->reset();
-    dw_4->retrieve({globals().gstruserid});
+    list_bills();
     dw_4->setGeometry(sle_2->x(), sle_2->geometry().bottom() + 1, sle_2->width(), drop_down_height);
     dw_4->raise();
     dw_4->show();
 }
 
+void w_jz_dj_bd::list_bills()
+{
+    has_bill_list = dw_4->retrieve({globals().gstruserid}) >= 0;
+}
+
 void w_jz_dj_bd::follow_bill_number()
 {
+    if (!has_bill_list)
+        list_bills();
     dw_4->show();
     dw_4->select_only(1);
 }
