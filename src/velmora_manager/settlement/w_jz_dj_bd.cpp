@@ -122,5 +122,5 @@ void w_jz_dj_bd::narrow_checkouts()
 void w_jz_dj_bd::complete_image()
 {
     dw_3->retrieve({in_iden});
-    sign_bill(*dw_3, unit_name1, globals().gstruserid);
+    sign_bill(*dw_3, venue_name(unit_name1, sqlca()), globals().gstruserid);
 }

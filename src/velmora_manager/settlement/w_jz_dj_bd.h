@@ -20,8 +20,8 @@ private:
     void narrow_checkouts();
     void complete_image();
 
-    Decimal in_iden;    ///< the chosen bill
-    QString unit_name1; ///< the venue's name
+    Decimal in_iden;                   ///< the chosen bill
+    std::optional<QString> unit_name1; ///< the venue's name, once it was read
     /// The list of bills was read when the number got the focus; if not, the next typed number reads it.
     bool has_bill_list = false;
 

@@ -122,6 +122,18 @@ TEST_F(BillReprint, AClickBackIntoTheNumberStartsTheChoiceAfresh)
     EXPECT_THAT(checkouts(), ElementsAre("0"));
 }
 
+TEST_F(BillReprint, AVenueNameThatCouldNotBeReadAtTheOpeningIsReadAgainForThePrint)
+{
+    fail_statement("from unit where");
+    open("w_jz_dj_bd");
+    EXPECT_TRUE(has_failed());
+    choose_bill("7");
+    type("1");
+    press(Qt::Key_Return);
+    click("cb_3");
+    EXPECT_THAT(last_print(), Includes("金海湾大酒店夜总会"));
+}
+
 /// While the list of bills cannot be read, its failure is told once per move into the number, and the window stays
 /// in the cashier's hands.
 TEST_F(BillReprint, TellsAListThatCannotBeReadOnceAndStillCloses)
