@@ -482,6 +482,17 @@ TEST_F(BillingConsole, AConsoleOpenedWithoutTheServersTimeReadsItForItsLinesAndI
     EXPECT_THAT(rows("select count(*) from qovu_jz where op_date is null"), ElementsAre("0"));
 }
 
+TEST_F(BillingConsole, OpenBillsThatCouldNotBeReadAtTheOpeningAreReadAtTheFirstTypedNumber)
+{
+    store_line(7, 1, "system");
+    press(Qt::Key_Escape);
+    fail_statement("select distinct in_iden from velmora_fyk");
+    expect_box("数据库错误", "rehearsed failure");
+    open("w_velmora_gl_01");
+    type("7");
+    EXPECT_THAT(shown("dw_2", {"in_iden"}), ElementsAre("7"));
+}
+
 TEST_F(BillingConsole, PrintsAWaivedBillAsNothingDue)
 {
     store_line(7, 1, "system");

@@ -147,6 +147,16 @@ TEST_F(RoomPosting, AStayThatCannotBeReadIsToldAndNotTakenForAnAnswer)
     EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|12.5"));
 }
 
+TEST_F(RoomPosting, RoomsThatCouldNotBeReadAtTheOpeningAreReadAtTheFirstTypedNumber)
+{
+    press(Qt::Key_Escape);
+    fail_statement("select h.code, h.house_no");
+    expect_box("提示信息", "在第0行,可能错误是：rehearsed failure…");
+    open("w_velmora_gl");
+    enter_room("801");
+    EXPECT_EQ(text_of("sle_2"), "7");
+}
+
 TEST_F(RoomPosting, AddsNoLineWithoutAStayOrForAGroupItem)
 {
     sql("insert into qovu_in_any_house values (9, 'r803', 'no')"); // 803 is now claimed by two groups
