@@ -238,4 +238,47 @@ TEST_P(RealProgramOnEveryDesk, FillsTheScreenAndKeepsTheKeysAfterEveryBox)
     EXPECT_EQ(close_the_frame(), 0);
 }
 
+/// The program through a really stopped PostgreSQL server.
+class RealProgramServerRestart : public RealProgram {
+protected:
+    void SetUp() override
+    {
+        if (database.address().is_local())
+            GTEST_SKIP() << "SQLite has no server to stop";
+        RealProgram::SetUp();
+    }
+
+    QString stored_password()
+    {
+        return books.select_row("select password from user_password where userid = 'system'").value().text();
+    }
+};
+
+TEST_F(RealProgramServerRestart, AFailedReadIsToldOnceAndForWhatItIs)
+{
+    desktop.launch(program, "velmora");
+    log_in("system");
+    const QString password = stored_password();
+    desktop.wait_for(frame_title);
+    {
+        const StoppedTestServer stopped;
+        choose_menu(1, 1); // 结帐补打, whose bill numbers cannot be read
+        desktop.wait_for("提示信息");
+        desktop.press("Escape");
+        desktop.wait_for(frame_title);
+        desktop.press("alt+e"); // 关闭
+
+        choose_menu(4, 0); // 口令修改
+        desktop.wait_for(frame_title);
+        desktop.type("1\tnew\tnew\t");
+        desktop.press("space");
+        confirm(); // the account cannot be read, which leaves the entries and the focus as they are
+    }
+    desktop.wait_for(frame_title);
+    desktop.press("space");
+    confirm();
+    wait_until("the new password", [&] { return stored_password() != password; });
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
 } // namespace

@@ -494,6 +494,37 @@ TEST_F(BillingConsole, AddsFromTheFeeCodeEntryByKeyAndChecksOutOnlyACalledUpBill
     EXPECT_EQ(print_count(), 0);
 }
 
+TEST_F(BillingConsole, AConsoleOpenedWithoutTheServersTimeReadsItForItsLinesAndItsCheckout)
+{
+    press(Qt::Key_Escape);
+    fail_statement("server_now()");
+    open("w_velmora_gl_01");
+    EXPECT_TRUE(has_failed());
+    click("cb_6");
+    fail_statement("server_now()");
+    expect_box("提示", "提取服务器时间数据失败.rehearsed failure");
+    double_click_item("tv_3", "青岛啤酒");
+    EXPECT_EQ(grid("dw_1").row_count(), 0);
+
+    double_click_item("tv_3", "青岛啤酒");
+    save();
+    call_up("42");
+    check_out_bill();
+    EXPECT_THAT(rows("select count(*) from velmora_fyk_bak where op_date is null"), ElementsAre("0"));
+    EXPECT_THAT(rows("select count(*) from qovu_jz where op_date is null"), ElementsAre("0"));
+}
+
+TEST_F(BillingConsole, OpenBillsThatCouldNotBeReadAtTheOpeningAreReadAtTheFirstTypedNumber)
+{
+    store_line(7, 1, "system");
+    press(Qt::Key_Escape);
+    fail_statement("select distinct in_iden from velmora_fyk");
+    expect_box("数据库错误", "rehearsed failure");
+    open("w_velmora_gl_01");
+    type("7");
+    EXPECT_THAT(shown("dw_2", {"in_iden"}), ElementsAre("7"));
+}
+
 TEST_F(BillingConsole, PrintsAWaivedBillAsNothingDue)
 {
     store_line(7, 1, "system");
