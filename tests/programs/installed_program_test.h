@@ -10,6 +10,11 @@
 /// A test of a built program on a real display, in a working folder with the sample venue.
 class InstalledProgramTest : public testing::Test {
 protected:
+    explicit InstalledProgramTest(Desktop::WindowManager window_manager = Desktop::WindowManager::openbox)
+        : desktop(window_manager)
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(set_up_workstation({database.address()}, "金海湾大酒店", true));

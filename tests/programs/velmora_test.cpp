@@ -1,7 +1,9 @@
 #include "programs/installed_program_test.h"
 #include "support/books.h"
+#include "support/pixels.h"
 #include "support/print_queue.h"
 
+#include <QDir>
 #include <QThread>
 
 #include <utility>
@@ -15,6 +17,11 @@ QString tabs_back(int count)
 
 class RealProgram : public InstalledProgramTest {
 protected:
+    explicit RealProgram(Desktop::WindowManager window_manager = Desktop::WindowManager::openbox)
+        : InstalledProgramTest(window_manager)
+    {
+    }
+
     /// Answers the message box that comes next with its default button.
     void confirm()
     {
@@ -205,6 +212,115 @@ TEST_F(RealProgram, WalksTheMenuBarByKeysPastAGroupThatOffersNothing)
         desktop.wait_for(lock_title);
         desktop.press("1 Return");
     }
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+/// The same work on a desk with a window manager, and on one that runs the program alone on its X server.
+class RealProgramOnEveryDesk : public RealProgram, public testing::WithParamInterface<Desktop::WindowManager> {
+protected:
+    RealProgramOnEveryDesk() : RealProgram(GetParam()) {}
+
+    /// Waits until the screen shows the console, in its colour over a good part of the screen, or no longer does.
+    QImage wait_for_console(bool shown) const
+    {
+        const auto is_console = [](const QColor& pixel) { return pixel == QColor(166, 202, 240); };
+        QImage screen;
+        wait_until(shown ? "the console on the screen" : "the console to close", [&] {
+            screen = desktop.screen();
+            return (count_pixels(screen, is_console) > screen.width() * screen.height() / 50) == shown;
+        });
+        return screen;
+    }
+
+    /// Keeps a picture of the screen in the folder that VELMORA_SCREENSHOTS names, if any.
+    void keep_picture(const QImage& screen, const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOTS");
+        const bool kiosk = GetParam() == Desktop::WindowManager::none;
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            screen.save(QDir(folder).filePath(QString("%1-%2.png").arg(kiosk ? "kiosk" : "managed", name)));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RealProgramOnEveryDesk,
+                         testing::Values(Desktop::WindowManager::openbox, Desktop::WindowManager::none),
+                         [](const auto& desk) {
+                             return desk.param == Desktop::WindowManager::none ? "Kiosk" : "Managed";
+                         });
+
+TEST_P(RealProgramOnEveryDesk, FillsTheScreenAndKeepsTheKeysAfterEveryBox)
+{
+    bill = stored("select max_iden + 1 from night_group");
+    desktop.launch(program, "velmora");
+    log_in("system");
+    desktop.wait_for(frame_title);
+    const QRect frame = desktop.geometry();
+    if (GetParam() == Desktop::WindowManager::none)
+        EXPECT_EQ(frame, QRect(0, 0, 1366, 768));
+    else // below the title bar that the window manager adds
+        EXPECT_EQ(frame.width(), 1366);
+
+    desktop.press("F4");
+    const QImage screen = wait_for_console(true);
+    keep_picture(screen, "console");
+    const auto is_bare_screen = [](const QColor& pixel) { return pixel == Qt::black; };
+    EXPECT_LT(count_pixels(screen, is_bare_screen), screen.width() * screen.height() / 100);
+
+    desktop.press("alt+s alt+s space"); // 结帐, with no bill number
+    desktop.wait_for("提示");           // 是否要结帐？
+    desktop.press("y");
+    desktop.wait_for("提示："); // 请输入编号!
+    desktop.press("Return");
+    desktop.wait_for(frame_title);
+    desktop.press("alt+e"); // 关闭, or the console that opens next would be this one, with the focus elsewhere
+    wait_for_console(false);
+    save_a_bill_for_three_dark_beers();
+    EXPECT_EQ(stored("select je from velmora_fyk where in_iden = :bill"), 84);
+
+    lock_and_unlock();
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+/// The program through a really stopped PostgreSQL server.
+class RealProgramServerRestart : public RealProgram {
+protected:
+    void SetUp() override
+    {
+        if (database.address().is_local())
+            GTEST_SKIP() << "SQLite has no server to stop";
+        RealProgram::SetUp();
+    }
+
+    QString stored_password()
+    {
+        return books.select_row("select password from user_password where userid = 'system'").value().text();
+    }
+};
+
+TEST_F(RealProgramServerRestart, AFailedReadIsToldOnceAndForWhatItIs)
+{
+    desktop.launch(program, "velmora");
+    log_in("system");
+    const QString password = stored_password();
+    desktop.wait_for(frame_title);
+    {
+        const StoppedTestServer stopped;
+        choose_menu(1, 1); // 结帐补打, whose bill numbers cannot be read
+        desktop.wait_for("提示信息");
+        desktop.press("Escape");
+        desktop.wait_for(frame_title);
+        desktop.press("alt+e"); // 关闭
+
+        choose_menu(4, 0); // 口令修改
+        desktop.wait_for(frame_title);
+        desktop.type("1\tnew\tnew\t");
+        desktop.press("space");
+        confirm(); // the account cannot be read, which leaves the entries and the focus as they are
+    }
+    desktop.wait_for(frame_title);
+    desktop.press("space");
+    confirm();
+    wait_until("the new password", [&] { return stored_password() != password; });
     EXPECT_EQ(close_the_frame(), 0);
 }
 

@@ -48,7 +48,7 @@ void wait_until(const QString& what, const std::function<bool()>& condition)
     }
 }
 
-Desktop::Desktop()
+Desktop::Desktop(WindowManager window_manager) : m_window_manager_kind(window_manager)
 {
     // The server picks a free display number and prints it once it is ready.
     m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-noreset", "-fbdir",
@@ -59,6 +59,8 @@ Desktop::Desktop()
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("LC_ALL", "C.UTF-8");
 
+    if (window_manager == WindowManager::none)
+        return;
     m_window_manager.setProcessEnvironment(environment);
     m_window_manager.start("openbox", {"--sm-disable", "--startup", "echo ready"});
     if (!m_window_manager.waitForReadyRead(patience_ms))
@@ -76,7 +78,7 @@ void Desktop::launch(BackgroundProgram& process, const QString& name, const QStr
 void Desktop::wait_for(const QString& title) const
 {
     telling_the_screen([&] {
-        wait_until("the window " + title, [&] { return xdotool({"getactivewindow", "getwindowname"}) == title; });
+        wait_until("the window " + title, [&] { return xdotool({focused_window(), "getwindowname"}) == title; });
     });
 }
 
@@ -86,7 +88,7 @@ void Desktop::wait_for_login() const
     const QSize size = picture_size("password");
     const QString geometry = QString("Geometry: %1x%2").arg(size.width()).arg(size.height());
     telling_the_screen([&] {
-        wait_until("the login", [&] { return xdotool({"getactivewindow", "getwindowgeometry"}).endsWith(geometry); });
+        wait_until("the login", [&] { return xdotool({focused_window(), "getwindowgeometry"}).endsWith(geometry); });
     });
 }
 
@@ -103,14 +105,14 @@ void Desktop::type(const QString& text) const
 
 void Desktop::click(int x, int y) const
 {
-    xdotool({"getactivewindow", "mousemove", "--window", "%1", QString::number(x), QString::number(y)});
+    xdotool({focused_window(), "mousemove", "--window", "%1", QString::number(x), QString::number(y)});
     xdotool({"click", "1"});
 }
 
 void Desktop::drag(int x, int y, QPoint offset) const
 {
     constexpr int steps = 4;
-    xdotool({"getactivewindow", "mousemove", "--window", "%1", QString::number(x), QString::number(y)});
+    xdotool({focused_window(), "mousemove", "--window", "%1", QString::number(x), QString::number(y)});
     xdotool({"mousedown", "1"});
     for (int step = 0; step < steps; ++step) {
         QThread::msleep(100); // the window manager takes the pointer over once the press has reached the program
@@ -121,17 +123,56 @@ void Desktop::drag(int x, int y, QPoint offset) const
 
 void Desktop::minimise() const
 {
-    xdotool({"getactivewindow", "windowminimize"});
+    xdotool({focused_window(), "windowminimize"});
     QThread::msleep(500);
 }
 
-QPoint Desktop::position() const
+QRect Desktop::geometry() const
 {
-    const QRegularExpressionMatch found =
-        QRegularExpression(R"(Position: (-?\d+),(-?\d+))").match(xdotool({"getactivewindow", "getwindowgeometry"}));
+    const QRegularExpressionMatch found = QRegularExpression(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))",
+                                                             QRegularExpression::DotMatchesEverythingOption)
+                                              .match(xdotool({focused_window(), "getwindowgeometry"}));
     if (!found.hasMatch())
         throw std::runtime_error("no window has the focus");
-    return {found.captured(1).toInt(), found.captured(2).toInt()};
+    return {found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt(), found.captured(4).toInt()};
+}
+
+// The server keeps what its screen shows in a file of the X window dump format: a header of big-endian numbers,
+// the name of the window, a colour map, and then the rows of pixels.
+QImage Desktop::screen() const
+{
+    QFile file(m_screen_folder.filePath("Xvfb_screen0"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the screen cannot be read: " + file.errorString().toStdString());
+    const QByteArray dump = file.readAll();
+    constexpr int header_fields = 25;
+    const auto field = [&](int index) {
+        return static_cast<int>(qFromBigEndian<quint32>(dump.constData() + index * sizeof(quint32)));
+    };
+    if (dump.size() < header_fields * static_cast<qsizetype>(sizeof(quint32)))
+        throw std::runtime_error("the screen's picture has no header");
+    const int header_size = field(0);
+    const int width = field(4);
+    const int height = field(5);
+    const bool least_significant_byte_first = field(7) == 0;
+    const int bits_per_pixel = field(11);
+    const int bytes_per_line = field(12);
+    const int colours = field(19);
+    constexpr int colour_size = 12;
+    const qsizetype pixels = header_size + static_cast<qsizetype>(colours) * colour_size;
+    if (bits_per_pixel != 32 || !least_significant_byte_first ||
+        dump.size() < pixels + static_cast<qsizetype>(bytes_per_line) * height)
+        throw std::runtime_error("the screen's picture is not one of 32-bit pixels");
+    // Each pixel is blue, green, red and a byte that is not used.
+    const QImage view(reinterpret_cast<const uchar*>(dump.constData() + pixels), width, height, bytes_per_line,
+                      QImage::Format_RGB32);
+    return view.convertToFormat(QImage::Format_RGB888);
+}
+
+QString Desktop::focused_window() const
+{
+    // Only a window manager says which window is active; without one, the window that has the X focus is.
+    return m_window_manager_kind == WindowManager::none ? "getwindowfocus" : "getactivewindow";
 }
 
 void Desktop::telling_the_screen(const std::function<void()>& wait) const
@@ -150,38 +191,15 @@ QString Desktop::xdotool(const QStringList& arguments) const
     return tool.output_of("xdotool", arguments);
 }
 
-// The server keeps its screen in a file, as an X window dump: a header, a colour map, and then the pixels.
-QImage Desktop::screen() const
-{
-    QFile file(m_screen_folder.filePath("Xvfb_screen0"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("the screen cannot be read");
-    const QByteArray dump = file.readAll();
-    constexpr int header_fields = 25;
-    if (dump.size() < 4 * header_fields)
-        throw std::runtime_error("the screen cannot be read");
-    const auto field = [&](int index) { return qFromBigEndian<quint32>(dump.constData() + 4 * index); };
-    const quint32 header_size = field(0);
-    const int width = static_cast<int>(field(4));
-    const int height = static_cast<int>(field(5));
-    const auto bytes_per_line = static_cast<qsizetype>(field(12));
-    const qsizetype start = header_size + 12 * static_cast<qsizetype>(field(19));
-    if (field(11) != 32 || dump.size() < start + bytes_per_line * height)
-        throw std::runtime_error("the screen is not 32 bits deep");
-    return QImage(reinterpret_cast<const uchar*>(dump.constData() + start), width, height, bytes_per_line,
-                  QImage::Format_RGB32)
-        .copy();
-}
-
 QString Desktop::windows() const
 {
     BackgroundProgram shell;
     shell.setProcessEnvironment(environment);
     const QString windows = shell.output_of(
-        "sh", {"-c", "echo active: $(xdotool getactivewindow getwindowname getwindowgeometry 2>&1); "
+        "sh", {"-c", "echo focus: $(xdotool " + focused_window() + " getwindowname getwindowgeometry 2>&1); "
                      "for window in $(xdotool search --class .); do name=$(xdotool getwindowname $window); "
                      "[ -n \"$name\" ] && echo \"$name\" $(xwininfo -id $window | grep -E 'Map State|geometry'); "
                      "done"});
-    const bool has_window_manager = m_window_manager.state() != QProcess::NotRunning;
-    return windows + (has_window_manager ? "" : "\nThe window manager has ended.");
+    const bool has_ended = m_window_manager_kind != WindowManager::none && m_window_manager.state() == QProcess::NotRunning;
+    return windows + (has_ended ? "\nThe window manager has ended." : "");
 }

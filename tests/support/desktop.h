@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QProcess>
-#include <QSize>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -22,11 +21,16 @@ public:
 /// Waits until `condition` holds. Throws std::runtime_error, naming `what`, when it never does.
 void wait_until(const QString& what, const std::function<bool()>& condition);
 
-/// An X display of its own with a window manager, on which real programs get real keys and clicks.
-/// Whatever does not come about throws std::runtime_error.
+/// An X display of its own, on which real programs get real keys and clicks. Whatever does not come about throws
+/// std::runtime_error.
 class Desktop {
 public:
-    Desktop();
+    enum class WindowManager {
+        openbox,
+        none, ///< as a kiosk runs: no window sizes, places or focuses the windows but the program itself
+    };
+
+    explicit Desktop(WindowManager window_manager = WindowManager::openbox);
 
     /// What programs on this desktop find in their environment.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -51,8 +55,10 @@ public:
     /// the window manager a moment to carry that out.
     void minimise() const;
     /// Where the window that has the focus stands on the screen.
-    QPoint position() const;
-    /// What the screen shows.
+    QPoint position() const { return geometry().topLeft(); }
+    /// Where the window that has the focus stands on the screen, and its size without the window manager's frame.
+    QRect geometry() const;
+    /// What the screen shows now.
     QImage screen() const;
     /// Which window has the focus, and every window that has a title, with its geometry and whether it is shown.
     QString windows() const;
@@ -61,8 +67,11 @@ private:
     /// Runs a wait, and adds to its failure what was on the screen.
     void telling_the_screen(const std::function<void()>& wait) const;
     QString xdotool(const QStringList& arguments) const;
+    /// xdotool's command that picks the window that has the focus, for the commands that follow it.
+    QString focused_window() const;
 
-    QTemporaryDir m_screen_folder;
+    QTemporaryDir m_screen_folder; ///< where the server keeps the picture on its screen
     BackgroundProgram m_server;
     BackgroundProgram m_window_manager;
+    WindowManager m_window_manager_kind;
 };

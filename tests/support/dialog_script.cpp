@@ -4,6 +4,7 @@
 #include "support/hands.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -71,10 +72,33 @@ int DialogScript::answer(const MessageBox& box)
     const Box expected = boxes.front();
     boxes.pop_front();
     if (matches(expected, box))
-        return expected.answer;
+        return expected.closing_key ? show_for_real(box, *expected.closing_key) : expected.answer;
     ADD_FAILURE() << "expected the box " << described(expected.title, expected.text) << "\n         but got "
                   << described(box.title, box.text);
     return escape_button(box);
+}
+
+int DialogScript::show_for_real(const MessageBox& box, Qt::Key closing_key)
+{
+    const DialogAnswerer script = dialog_answerer();
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        // As a window manager does it, the box gets the focus once it is shown.
+        if (QApplication::focusWindow() != shown->windowHandle())
+            return shown->activateWindow();
+        closer.stop();
+        // Whatever its closing brings about is the script's again.
+        dialog_answerer() = script;
+        press_key(closing_key);
+    });
+    closer.start(2);
+    dialog_answerer() = {};
+    const int pressed = show_box(box);
+    dialog_answerer() = script;
+    return pressed;
 }
 
 std::optional<QString> DialogScript::answer(const PathQuestion& question)

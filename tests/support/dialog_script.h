@@ -16,6 +16,9 @@ public:
         QString title;
         QString text;
         int answer = 1;
+        /// When set, the box is shown for real and closed by this key, so that the focus goes to it and comes back
+        /// as it does for the operator. The answer is then the button that the key pressed.
+        std::optional<Qt::Key> closing_key;
     };
     struct Visit {
         QString window;
@@ -33,6 +36,7 @@ public:
 
 private:
     int answer(const MessageBox& box);
+    static int show_for_real(const MessageBox& box, Qt::Key closing_key);
     std::optional<QString> answer(const PathQuestion& question);
     void watch_modal_windows();
     void turn_away(QWidget& modal);

@@ -2,6 +2,8 @@
 
 #include "platform/database/outcome.h"
 
+#include <QRect>
+
 #include <ostream>
 
 // How GoogleTest shows our values when an expectation fails. It finds these functions by their name.
@@ -28,6 +30,11 @@ inline void PrintTo(const Value& value, std::ostream* out)
         PrintTo(value.text(), out);
     else
         *out << (value.is_null() ? "null" : value.text().toStdString());
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.width() << 'x' << rect.height() << " at " << rect.x() << ',' << rect.y();
 }
 
 // NOLINTEND(readability-identifier-naming)

@@ -334,6 +334,11 @@ void WindowTest::expect_box(const QString& title, const QString& text, int answe
     m_state->dialogs.boxes.push_back({title, text, answer});
 }
 
+void WindowTest::expect_box_closed_by(Qt::Key key, const QString& title, const QString& text)
+{
+    m_state->dialogs.boxes.push_back({title, text, 1, key});
+}
+
 void WindowTest::expect_path_question(std::optional<QString> answer)
 {
     m_state->dialogs.paths.push_back(std::move(answer));

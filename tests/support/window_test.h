@@ -71,6 +71,8 @@ protected:
     static constexpr int no = 2;
     /// A text that ends in "…" need only begin so.
     void expect_box(const QString& title, const QString& text, int answer = 1);
+    /// The same box shown for real and closed by a key, as the operator closes it: the focus goes to it and back.
+    void expect_box_closed_by(Qt::Key key, const QString& title, const QString& text);
     /// Answers the next file or folder dialog; nothing cancels it.
     void expect_path_question(std::optional<QString> answer);
 

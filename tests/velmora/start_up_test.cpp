@@ -173,6 +173,9 @@ TEST_F(StartUp, ReadsTheDeleteOptionAndDropsADoubledOne)
         EXPECT_EQ(globals().del_flag, flag);
         EXPECT_THAT(rows("select count(*) from table_option"), ElementsAre(rows_left));
     }
+    sql("alter table table_option rename to options_away");
+    start_as("system");
+    EXPECT_EQ(globals().del_flag, "no"); // until a start that can read the option
 }
 
 TEST_F(StartUp, AnUnhandledErrorUndoesItsWorkAndOpensTheErrorWindow)

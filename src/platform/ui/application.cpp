@@ -3,6 +3,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/look.h"
 #include "platform/ui/type_ahead.h"
+#include "platform/ui/unmanaged_display.h"
 #include "platform/ui/windows.h"
 
 #include <QApplication>
@@ -355,6 +356,10 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
     if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow()) {
         auto& window = *static_cast<QWidget*>(receiver);
         keep_window_as_designed(window, *event);
+        if (event->type() == QEvent::Show)
+            fill_screen_if_unmanaged(window);
+        if (event->type() == QEvent::Hide)
+            pass_focus_on_if_unmanaged(window);
         if (event->type() == QEvent::Show && asks_for_focus(window)) {
             std::erase_if(m_appearing, [](const auto& shown) { return !is_appearing(shown.first, shown.second); });
             m_appearing.emplace_back(&window, QDeadlineTimer(appearing_time));
@@ -367,6 +372,9 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
         if (press_at_once(*receiver, *event))
             return true;
     }
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+        close_on_key_if_unmanaged(*static_cast<QKeyEvent*>(event)))
+        return true;
     return event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
            route_key(*static_cast<QWidget*>(receiver), *static_cast<QKeyEvent*>(event));
 }

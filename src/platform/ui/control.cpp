@@ -2,6 +2,8 @@
 
 #include "platform/ui/window.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -24,6 +26,19 @@ bool is_borrowed(const QEvent& event)
 {
     const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
     return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+/// A message box only borrows the focus too, to give it back when it is answered. Were that a move of the focus, a
+/// control that reads on `getfocus` and fails would bring its box back each time that box was answered.
+bool is_lent_to_box(const QEvent& event)
+{
+    return static_cast<const QFocusEvent&>(event).reason() == Qt::ActiveWindowFocusReason &&
+           qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+bool is_in_box(const QWidget* widget)
+{
+    return widget && qobject_cast<const QMessageBox*>(widget->window());
 }
 
 bool is_on_show(QWidget& widget)
@@ -56,7 +71,9 @@ void Control::raise_for(QWidget& widget, const QEvent& event)
             getfocus();
         break;
     case QEvent::FocusOut:
-        if (!is_borrowed(event) && std::exchange(m_has_focus, false) && is_on_show(widget))
+        if (m_has_focus && is_lent_to_box(event))
+            lend_focus(widget);
+        else if (!is_borrowed(event) && std::exchange(m_has_focus, false) && is_on_show(widget))
             losefocus();
         break;
     case QEvent::MouseButtonPress:
@@ -82,6 +99,20 @@ void Control::raise_for(QWidget& widget, const QEvent& event)
     default:
         break;
     }
+}
+
+void Control::lend_focus(QWidget& widget)
+{
+    // The box may also hand the focus on to another widget, which is when this one loses it.
+    QObject::disconnect(m_lent_focus);
+    m_lent_focus =
+        QObject::connect(qApp, &QApplication::focusChanged, &widget, [this, &widget](QWidget*, QWidget* now) {
+            if (!now || is_in_box(now))
+                return;
+            QObject::disconnect(m_lent_focus);
+            if (now != &widget && std::exchange(m_has_focus, false) && is_on_show(widget))
+                losefocus();
+        });
 }
 
 Control* control_of(QWidget* widget)

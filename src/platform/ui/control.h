@@ -18,6 +18,7 @@ public:
     virtual ~Control() = default;
 
     Event<> constructor{this, "constructor"}; ///< all controls of the window exist; its `open` comes next
+    /// Neither of these two comes when a menu, a drop-down list or a message box only borrows the focus.
     Event<> getfocus{this, "getfocus"};
     Event<> losefocus{this, "losefocus"};
     Event<Key> keydown{
@@ -48,9 +49,13 @@ protected:
     void raise_for(QWidget& widget, const QEvent& event);
 
 private:
+    /// Keeps the focus while a message box borrows it, until it comes back or goes elsewhere.
+    void lend_focus(QWidget& widget);
+
     static inline std::int64_t s_controls_made = 0;
     std::int64_t m_creation_order = 0;
     bool m_has_focus = false;
+    QMetaObject::Connection m_lent_focus; ///< watches where the focus goes after a box borrowed it
 };
 
 /// A Qt widget as a control.

@@ -5,6 +5,7 @@
 #include "platform/ui/look.h"
 #include "velmora/lock/idle_interval.h"
 #include "velmora/operators/operator_login.h"
+#include "velmora/operators/password_entry.h"
 
 w_idle::w_idle()
 {
@@ -28,7 +29,10 @@ w_idle::w_idle()
 
 void w_idle::try_password()
 {
-    m_is_unlocked = check_password(sqlca(), globals().gstruserid, sle_1->text()).has_value();
+    const PasswordCheck check = check_password(sqlca(), globals().gstruserid, sle_1->text());
+    if (check.read.failed())
+        report_unread_account(check.read);
+    m_is_unlocked = static_cast<bool>(check);
     if (!close())
         sle_1->selectAll();
 }

@@ -28,9 +28,9 @@ OperatorDeletion delete_rows(Connection& connection, const QString& operator_id)
 
 } // namespace
 
-bool operator_exists(Connection& connection, const QString& operator_id)
+Outcome operator_exists(Connection& connection, const QString& operator_id)
 {
-    return bool(connection.select_row("select 1 from user_password where userid = :id", {{"id", operator_id}}));
+    return connection.select_row("select 1 from user_password where userid = :id", {{"id", operator_id}});
 }
 
 Outcome add_operator(Connection& connection, const OperatorAccount& account, const QString& password,

@@ -2,8 +2,8 @@
 
 #include "velmora/operators/operator_login.h"
 
-/// False also when the accounts cannot be read.
-[[nodiscard]] bool operator_exists(Connection& connection, const QString& operator_id);
+/// Done when the account is there, no row when it is not; failed when the accounts cannot be read.
+Outcome operator_exists(Connection& connection, const QString& operator_id);
 
 /// Stores a new account and commits; or changes nothing.
 Outcome add_operator(Connection& connection, const OperatorAccount& account, const QString& password,

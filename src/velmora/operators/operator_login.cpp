@@ -3,15 +3,14 @@
 #include "basic/globals.h"
 #include "platform/system/password.h"
 
-std::optional<OperatorAccount> check_password(Connection& connection, const QString& operator_id,
-                                              const QString& password)
+PasswordCheck check_password(Connection& connection, const QString& operator_id, const QString& password)
 {
     const RowOutcome account = connection.select_row(
         "select userid, username, password from user_password where userid = :id", {{"id", operator_id}});
     const Value stored = account.value(2);
     if (!account || stored.is_null() || !Password::verify(password, stored.text()))
-        return std::nullopt;
-    return OperatorAccount{account.value(0).text(), account.value(1).text()};
+        return {std::nullopt, account};
+    return {OperatorAccount{account.value(0).text(), account.value(1).text()}, account};
 }
 
 void log_in(const OperatorAccount& account)

@@ -11,10 +11,17 @@ struct OperatorAccount {
     QString name;
 };
 
+/// What a password check found: the account when the password is right.
+struct [[nodiscard]] PasswordCheck {
+    std::optional<OperatorAccount> account; ///< nothing for a wrong or null password and an unknown operator
+    Outcome read; ///< failed when the account could not be read, and then nothing is known of the password
+
+    explicit operator bool() const { return account.has_value(); }
+};
+
 /// The one password check of login, lock, password change and shift handover. Letter case and blanks count in the
-/// password. Nothing for a wrong or null password, an unknown operator, and an account that cannot be read.
-[[nodiscard]] std::optional<OperatorAccount> check_password(Connection& connection, const QString& operator_id,
-                                                            const QString& password);
+/// password.
+PasswordCheck check_password(Connection& connection, const QString& operator_id, const QString& password);
 
 /// Makes this the operator who is logged in.
 void log_in(const OperatorAccount& account);

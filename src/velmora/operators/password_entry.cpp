@@ -1,5 +1,6 @@
 #include "velmora/operators/password_entry.h"
 
+#include "platform/database/outcome.h"
 #include "platform/ui/dialogs.h"
 
 void take_password(QLineEdit* edit)
@@ -12,6 +13,11 @@ void take_password(QLineEdit* edit)
 bool is_blank(const QLineEdit* edit)
 {
     return edit->text().count(' ') == edit->text().size();
+}
+
+void report_unread_account(const Outcome& read)
+{
+    tell("提示", "提取操作员数据失败,可能的原因是:\r\n" + read.error_text);
 }
 
 bool refuse_entry(const QString& reason, QLineEdit* edit, std::initializer_list<QLineEdit*> emptied)

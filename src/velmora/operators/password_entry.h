@@ -9,6 +9,10 @@ void take_password(QLineEdit* edit);
 
 bool is_blank(const QLineEdit* edit);
 
+struct Outcome;
+/// Says that an operator's account could not be read, so that his password could not be checked.
+void report_unread_account(const Outcome& read);
+
 /// Says what is wrong, empties `emptied` and puts the caret into `edit`. Always false.
 bool refuse_entry(const QString& reason, QLineEdit* edit, std::initializer_list<QLineEdit*> emptied = {});
 

@@ -30,7 +30,12 @@ bool w_change_pwd::entries_are_valid()
 {
     if (is_blank(sle_old))
         return refuse_entry(R"(请输入"旧操作员口令"!)", sle_old);
-    if (!check_password(sqlca(), sle_1->text(), sle_old->text()))
+    const PasswordCheck old = check_password(sqlca(), sle_1->text(), sle_old->text());
+    if (old.read.failed()) {
+        report_unread_account(old.read);
+        return false;
+    }
+    if (!old)
         return refuse_entry(R"(请输入正确的"旧操作员口令"!)", sle_old, {sle_old});
     return check_new_password(sle_new, sle_3, "确认操作员口令");
 }

@@ -5,6 +5,7 @@
 #include "platform/system/settings_file.h"
 #include "platform/ui/dialogs.h"
 #include "velmora/operators/operator_login.h"
+#include "velmora/operators/password_entry.h"
 
 namespace {
 
@@ -98,11 +99,13 @@ void w_login::try_login()
         tell("提示", "初始化系统用户失败！");
         application().halt(EXIT_FAILURE);
     }
-    const std::optional<OperatorAccount> account = check_password(sqlca(), id, password);
-    if (!account)
+    const PasswordCheck check = check_password(sqlca(), id, password);
+    if (check.read.failed())
+        return report_unread_account(check.read);
+    if (!check)
         return refuse("验证登录有错(请与系统管理员联系).");
 
-    log_in(*account);
+    log_in(*check.account);
     static_cast<void>(write_lines(last_login_file, {last_login_key + id})); // only a convenience
     m_has_logged_in = true;
     close();

@@ -93,7 +93,12 @@ bool w_m_5_5_add_user_add_kf::entries_are_valid()
         return refuse_entry(R"(请输入"新操作员"!)", sle_1);
     if (!check_new_password(sle_2, sle_3, "操作员口令确认"))
         return false;
-    if (operator_exists(sqlca(), sle_1->text()))
+    const Outcome found = operator_exists(sqlca(), sle_1->text());
+    if (found.failed()) {
+        report_unread_account(found);
+        return false;
+    }
+    if (found)
         return refuse_entry(R"("新操作员"已经有人使用,请更改)", sle_1, {sle_1});
     return true;
 }

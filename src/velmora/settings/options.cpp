@@ -27,7 +27,7 @@ RowOutcome load_option(Connection& database, const QString& key, const QString& 
     const RowsOutcome stored = database.select_rows(
         "select table_option" + of_key + (null_counts ? "" : " and table_option is not null"), arguments);
     if (!stored)
-        return {};
+        return {stored, {}};
     if (stored.rows.empty())
         return {database.conclude(database.execute(insert_option, arguments)), {initial}};
     if (stored.rows.size() == 1)
@@ -36,9 +36,14 @@ RowOutcome load_option(Connection& database, const QString& key, const QString& 
     return {};
 }
 
-Value read_option(Connection& database, const QString& key)
+RowOutcome read_option(Connection& database, const QString& key)
 {
-    return database.select_row("select table_option" + of_key, {{"key", key}}).value();
+    RowsOutcome stored = database.select_rows("select table_option" + of_key, {{"key", key}});
+    if (stored.failed())
+        return {stored, {}};
+    if (stored.rows.size() != 1)
+        return {{Outcome::Status::no_row}, {}};
+    return {stored, std::move(stored.rows.front())};
 }
 
 std::optional<QString> store_options(Connection& database, const std::vector<OptionChange>& changes)

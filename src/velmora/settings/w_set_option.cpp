@@ -37,8 +37,8 @@ w_set_option::w_set_option()
     move_on_selection(lb_3, lb_2);
     cb_3->clicked += [this] { apply(); };
     cb_1->clicked += [this] {
-        cb_3->clicked();
-        close();
+        if (apply())
+            close();
     };
 }
 
@@ -90,6 +90,7 @@ void w_set_option::arrange_pages()
 
 void w_set_option::load()
 {
+    m_options_read = false;
     const RowOutcome category = load_option(sqlca(), "物品归类标记", "0", true);
     if (!category)
         return tell("提示", "失败1");
@@ -105,22 +106,32 @@ void w_set_option::load()
     const auto tick_in = [](CheckBox* box, const QString& ticked) {
         return [box, ticked](const QString& text) { box->setChecked(text == ticked); };
     };
-    cbx_2->setChecked(read_option(sqlca(), "kc_bj") == "true");
-    cbx_3->setChecked(read_option(sqlca(), "ph_bj") == "true");
+    const RowOutcome stock_alarm = read_option(sqlca(), "kc_bj");
+    const RowOutcome ticket_alarm = read_option(sqlca(), "ph_bj");
+    const bool alarms_read = !stock_alarm.failed() && !ticket_alarm.failed();
+    if (alarms_read) {
+        cbx_2->setChecked(stock_alarm.value() == "true");
+        cbx_3->setChecked(ticket_alarm.value() == "true");
+    }
     if (!show("发出选项", "0", tick_in(cbx_1, "1")) || !show("base_data", "yes", tick_in(cbx_4, "yes")) ||
         !show("single_dz", "1", text_in(em_2)) || !show("any_dz", "1", text_in(em_3)) ||
-        !show("in_days", "1", text_in(em_4)))
-        tell("提示", "失败2");
+        !show("in_days", "1", text_in(em_4)) || !alarms_read)
+        return tell("提示", "失败2");
+    m_options_read = true;
 }
 
 void w_set_option::load_required_fields()
 {
-    QStringList optional = candidate_fields.at(ddlb_1->currentText());
-    QStringList required = read_option(sqlca(), ddlb_1->currentText()).text().split(',');
-    required.removeLast(); // every name ends in a comma
-    required.removeAll(QString());
     lb_2->clear();
     lb_3->clear();
+    const RowOutcome stored = read_option(sqlca(), ddlb_1->currentText());
+    m_required_fields_read = !stored.failed();
+    if (!m_required_fields_read)
+        return tell("提示", "失败2"); // and both lists stay empty, with nothing to move
+    QStringList optional = candidate_fields.at(ddlb_1->currentText());
+    QStringList required = stored.value().text().split(',');
+    required.removeLast(); // every name ends in a comma
+    required.removeAll(QString());
     for (const QString& name : required) {
         const auto found = std::ranges::find_if(optional, [&](const QString& field) { return field.startsWith(name); });
         if (found != optional.end())
@@ -156,18 +167,23 @@ bool w_set_option::store(const std::vector<OptionChange>& changes, const QString
     return !failure;
 }
 
-void w_set_option::apply()
+bool w_set_option::apply()
 {
     const QString page = tab_1->currentWidget()->objectName();
     const auto truth = [](const CheckBox* box) { return box->isChecked() ? "true" : "false"; };
+    if (page == "tabpage_1")
+        return apply_required_fields();
+    // Options that could not be read are read again, in place of storing over them what the page shows instead.
+    if (!m_options_read) {
+        load();
+        return false;
+    }
     if (page == "tabpage_7")
         apply_discounts();
     else if (page == "tabpage_8")
         apply_stay_days();
     else if (page == "tabpage_6")
         apply_delete_option();
-    else if (page == "tabpage_1")
-        apply_required_fields();
     else if (page == "tabpage_3")
         store({{"物品归类标记", em_1->text(), "插入物品归类标记失败", "设置物品归类标记失败"}}, "设置物品归类标记成功");
     else if (page == "tabpage_4")
@@ -176,6 +192,7 @@ void w_set_option::apply()
         store({{"kc_bj", truth(cbx_2), "插入库存报警设置标记失败", "设置报警标记失败!"},
                {"ph_bj", truth(cbx_3), "插入票号报警设置标记失败", "设置报警标记失败!"}},
               "设置报警标记成功!");
+    return true;
 }
 
 void w_set_option::apply_discounts()
@@ -204,12 +221,17 @@ void w_set_option::apply_delete_option()
         globals().del_flag = may_delete;
 }
 
-void w_set_option::apply_required_fields()
+bool w_set_option::apply_required_fields()
 {
     if (ddlb_1->position() == 0)
-        return;
+        return true;
+    if (!m_required_fields_read) { // as options that could not be read
+        load_required_fields();
+        return false;
+    }
     QString names;
     for (const QString& name : lb_3->texts())
         names += name + ',';
     store({{ddlb_1->currentText(), names, "失败2", names.isEmpty() ? "失败4" : "失败3", true}}, "设置成功");
+    return true;
 }

@@ -16,11 +16,12 @@ private:
     void load_required_fields();
     void move_on_selection(ListBox* from, ListBox* to);
 
-    void apply();
+    /// Stores the options of the page in front, or reads them again when they could not be read; false then.
+    bool apply();
     void apply_discounts();
     void apply_stay_days();
     void apply_delete_option();
-    void apply_required_fields();
+    bool apply_required_fields();
     static bool store(const std::vector<OptionChange>& changes, const QString& success);
 
     Tabs* tab_1 = add<Tabs>("tab_1");
@@ -38,4 +39,7 @@ private:
     u_mybutton* cb_1 = add<u_mybutton>("cb_1", "确定");
     u_myclosebutton* cb_2 = add<u_myclosebutton>("cb_2", "取消");
     u_mybutton* cb_3 = add<u_mybutton>("cb_3", "应用&A");
+
+    bool m_options_read = false;         ///< all that the pages other than the required fields show
+    bool m_required_fields_read = false; ///< those of the chosen movement
 };

@@ -16,7 +16,10 @@ Outcome keep_one_system_name(Connection& connection, const QString& module_name)
 bool settle_delete_option(Connection& connection)
 {
     const QString of_option = " from table_option where table_name = 'base_data'";
-    const std::vector<Row> stored = connection.select_rows("select table_option" + of_option).rows;
+    const RowsOutcome read = connection.select_rows("select table_option" + of_option);
+    if (read.failed()) // deleting waits for a start that can read the option
+        return false;
+    const std::vector<Row>& stored = read.rows;
     if (stored.size() == 1)
         return stored.front().front() == "yes";
     if (stored.size() > 1) // after a failure the next start tries again

@@ -8,5 +8,5 @@
 Outcome keep_one_system_name(Connection& connection, const QString& module_name);
 
 /// Whether the grids of base data show their delete buttons. They do unless the option says otherwise; an option
-/// that stands several times says nothing, and is removed.
+/// that stands several times says nothing, and is removed. They do not when the option cannot be read.
 bool settle_delete_option(Connection& connection);

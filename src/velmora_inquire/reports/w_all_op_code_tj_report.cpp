@@ -24,7 +24,7 @@ w_all_op_code_tj_report::w_all_op_code_tj_report() : ReportWindow("操作员统�
 void w_all_op_code_tj_report::retrieve_both()
 {
     dw_1->object("t_op_name").text = globals().gtrusername;
-    dw_1->object("t_unit_name").text = unit_name1;
+    dw_1->object("t_unit_name").text = venue_name(unit_name1, sqlca());
     const auto range = ask_for_range();
     if (!range)
         return;

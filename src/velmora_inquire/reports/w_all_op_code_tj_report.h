@@ -16,5 +16,5 @@ private:
     RadioButton* rb_1 = add<RadioButton>("rb_1", "统计报表");
     RadioButton* rb_2 = add<RadioButton>("rb_2", "图形报表");
 
-    QString unit_name1; ///< the venue's name
+    std::optional<QString> unit_name1; ///< the venue's name, once it was read
 };

@@ -55,6 +55,19 @@ Value value_after(const RowSet& lines, int row, const QString& column, const Lin
     return row == change.row && column == change.column ? change.value : lines.value(row, column);
 }
 
+/// Whether one unit of a fee at `price`, added to `lines`, would make their bill's totals too large for its checkout.
+/// A failed look is no reason to refuse: the save looks again.
+bool overfills_bill(Connection& database, const RowSet& lines, const LineRequest& request, const Value& price)
+{
+    const auto totals = lines.row_count() > 0 ? totals_after(database, lines)
+                                              : stored_totals(database, {request.bill_number, request.room_code});
+    if (!totals)
+        return false;
+    BillTotals after = *totals;
+    after.add(amount_type(lines).convert(price).number(), Value()); // a new line is not waived
+    return !after.fit();
+}
+
 /// Leaves alone the lines whose amount is right, since another workstation may have changed them meanwhile.
 void price(RowSet& lines)
 {
@@ -141,6 +154,9 @@ Result<int, BillingError> add_line(Connection& database, RowSet& lines, const Li
                             {{"code", request.fee_code}});
     if (item.value(0) != "Y")
         return BillingError{"提示：", "此费用项目不是费用明细!"};
+    // Refused now, as a typed quantity is, rather than only by the save.
+    if (overfills_bill(database, lines, request, item.value(1)))
+        return BillingError{"提示：", "数据无效,请重新输入!"};
 
     // The save looks at the stored numbers again, so a failed look here does no harm.
     const LineNumbers taken = taken_numbers(database, lines, request.bill_number).value_or(LineNumbers{});

@@ -51,6 +51,19 @@ void ConsoleWindow::hang_below(const QWidget& entry, Grid& list, int width)
     list.raise();
 }
 
+bool ConsoleWindow::knows_opening_time()
+{
+    if (!d_date.is_null())
+        return true;
+    const RowOutcome now = sqlca().now();
+    if (!now) {
+        tell("提示", "提取服务器时间数据失败." + now.error_text);
+        return false;
+    }
+    d_date = now.value();
+    return true;
+}
+
 void ConsoleWindow::report(const BillingError& error)
 {
     tell(error.title, error.text);
@@ -58,6 +71,8 @@ void ConsoleWindow::report(const BillingError& error)
 
 void ConsoleWindow::charge(const Bill& bill, FeePicker::Route route)
 {
+    if (!knows_opening_time())
+        return;
     if (!dw_1->accept_text())
         return dw_1->setFocus();
     const std::optional<FeePicker::Fee> fee = m_fees->fee(route);
@@ -118,6 +133,8 @@ bool ConsoleWindow::lines_are_ready()
 
 bool ConsoleWindow::check_out_lines(const Bill& bill)
 {
+    if (!knows_opening_time())
+        return false;
     const auto checkout = check_out(sqlca(), {bill, globals().gstruserid, d_date});
     if (checkout)
         m_last_checkout = *checkout;

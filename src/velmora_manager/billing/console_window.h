@@ -45,6 +45,8 @@ private:
     /// Refuses a quantity or a waiver that the bill cannot take; a waiver is told at once.
     bool refuses_change(const Cell& cell);
     bool makes_totals_too_large(const Cell& cell, const Value& value) const;
+    /// Whether `d_date` is known; one that could not be read at the opening is read now. If not, says so.
+    bool knows_opening_time();
 
     Value d_date; ///< the server's time when the console opened; every added line carries it
     Checkout m_last_checkout;

@@ -2,10 +2,13 @@
 
 namespace {
 
-Row stays_found_by(Connection& database, const QString& query, const QString& room_code)
+Result<Row, Outcome> stays_found_by(Connection& database, const QString& query, const QString& room_code)
 {
+    const RowsOutcome found = database.select_rows(query, {{"room", room_code}});
+    if (!found)
+        return Outcome(found);
     Row stays;
-    for (const Row& row : database.select_rows(query, {{"room", room_code}}).rows)
+    for (const Row& row : found.rows)
         stays.push_back(row[0]);
     return stays;
 }
@@ -45,20 +48,28 @@ Layout stay_form(const std::vector<StayField>& fields)
 
 } // namespace
 
-Occupancy occupancy_of(Connection& database, const QString& room_code)
+Result<Occupancy, Outcome> occupancy_of(Connection& database, const QString& room_code)
 {
-    const Row of_groups = stays_found_by(
+    const auto of_groups = stays_found_by(
         database,
         "select distinct in_iden from qovu_in_any_house where house_code = :room and coalesce(out_flag, 'no') = 'no'",
         room_code);
-    if (!of_groups.empty())
-        return {true, of_groups};
-    return {false, stays_found_by(database, "select iden from qovu_in where house_code = :room", room_code)};
+    if (!of_groups)
+        return of_groups.error();
+    if (!of_groups->empty())
+        return Occupancy{true, *of_groups};
+    const auto single = stays_found_by(database, "select iden from qovu_in where house_code = :room", room_code);
+    if (!single)
+        return single.error();
+    return Occupancy{false, *single};
 }
 
-bool is_billing_stopped(Connection& database, std::int64_t stay)
+Result<bool, Outcome> is_billing_stopped(Connection& database, std::int64_t stay)
 {
-    return database.select_row("select on_off_flag from qovu_in where iden = :stay", {{"stay", stay}}).value() == "off";
+    const RowOutcome flag = database.select_row("select on_off_flag from qovu_in where iden = :stay", {{"stay", stay}});
+    if (flag.failed())
+        return Outcome(flag);
+    return flag.value() == "off";
 }
 
 Layout dw_jf_house_list()

@@ -2,6 +2,7 @@
 
 #include "platform/database/connection.h"
 #include "platform/grid/layout.h"
+#include "platform/values/result.h"
 
 /// Who holds a room now.
 struct Occupancy {
@@ -9,8 +10,10 @@ struct Occupancy {
     Row stays;             ///< their numbers: one, unless the room is free or the hotel's rows disagree
 };
 
-Occupancy occupancy_of(Connection& database, const QString& room_code);
-bool is_billing_stopped(Connection& database, std::int64_t stay);
+/// Who holds the room; the failure when that cannot be read.
+Result<Occupancy, Outcome> occupancy_of(Connection& database, const QString& room_code);
+/// Whether the stay is no longer charged; the failure when that cannot be read.
+Result<bool, Outcome> is_billing_stopped(Connection& database, std::int64_t stay);
 
 /// The rooms that are offered for charging.
 Layout dw_jf_house_list();

@@ -8,10 +8,20 @@
 
 namespace {
 
-bool is_listed_room(const QString& column, const QString& value)
+Result<bool, Outcome> is_listed_room(const QString& column, const QString& value)
 {
     const QString query = "select count(*) from qovu_house where display = '1' and " + column + " = :value";
-    return sqlca().select_row(query, {{"value", value}}).value().integer() > 0;
+    const RowOutcome count = sqlca().select_row(query, {{"value", value}});
+    if (!count)
+        return Outcome(count);
+    return count.value().integer() > 0;
+}
+
+/// A read that failed is no answer: the room may be held, the stay stopped. Always false.
+bool refuse_unread_stay(const Outcome& read)
+{
+    tell("提示", "提取入住信息失败,可能的原因是:\r\n" + read.error_text);
+    return false;
 }
 
 } // namespace
@@ -51,7 +61,7 @@ void w_velmora_gl::set_up_room_entry()
 {
     dw_2->constructor += [this] {
         dw_2->dwf_cancel_fk();
-        dw_2->retrieve();
+        has_room_list = dw_2->retrieve() >= 0;
     };
     highlight_focus(sle_1);
     sle_1->losefocus += [this] { dw_2->hide(); };
@@ -72,6 +82,8 @@ void w_velmora_gl::narrow_rooms()
 {
     const QString typed = sle_1->text();
     sle_2->clear();
+    if (!has_room_list && !typed.isEmpty())
+        has_room_list = dw_2->retrieve() >= 0;
     if (typed.isEmpty() || Decimal::parse(typed))
         dw_2->set_filter("left(qovu_house_house_no, :length) = :typed", {{"length", typed.size()}, {"typed", typed}});
     dw_2->scroll_to_row(1);
@@ -92,20 +104,29 @@ void w_velmora_gl::look_up_stay(int room_row)
     in_iden = {};
     house_code.clear();
     dw_1->reset();
-    const Occupancy held_by = occupancy_of(sqlca(), room_code);
-    const bool has_one_stay = held_by.stays.size() == 1 && !held_by.stays[0].is_null();
-    st_3->setText(held_by.is_group && has_one_stay ? "团体记费" : "");
-    if (!has_one_stay && held_by.is_group)
+    const auto held_by = occupancy_of(sqlca(), room_code);
+    if (!held_by) {
+        refuse_unread_stay(held_by.error());
+        return;
+    }
+    const bool has_one_stay = held_by->stays.size() == 1 && !held_by->stays[0].is_null();
+    st_3->setText(held_by->is_group && has_one_stay ? "团体记费" : "");
+    if (!has_one_stay && held_by->is_group)
         return sle_1->clear();
     if (!has_one_stay) {
         refuse_at_room_entry("此房号没有入住!或则入住时有重复房号使用!");
         return sle_1->selectAll();
     }
-    const Bill stay{held_by.stays[0].integer(), room_code};
-    if (is_billing_stopped(sqlca(), stay.number))
+    const Bill stay{held_by->stays[0].integer(), room_code};
+    const auto stopped = is_billing_stopped(sqlca(), stay.number);
+    if (!stopped) {
+        refuse_unread_stay(stopped.error());
+        return;
+    }
+    if (*stopped)
         return tell("提示：", "此房号客人已经停止计费!");
     sle_1->setText(room_number);
-    show_stay(stay, held_by.is_group);
+    show_stay(stay, held_by->is_group);
 }
 
 void w_velmora_gl::show_stay(const Bill& stay, bool is_group)
@@ -135,7 +156,10 @@ bool w_velmora_gl::refuse_at_room_entry(const QString& text)
 
 bool w_velmora_gl::may_charge_from_list(FeePicker::Route route)
 {
-    const bool is_listed = is_listed_room("house_no", sle_1->text());
+    const auto listed = is_listed_room("house_no", sle_1->text());
+    if (!listed)
+        return refuse_unread_stay(listed.error());
+    const bool is_listed = *listed;
     if (route == FeePicker::Route::entry && !is_listed)
         return false;
     if (sle_1->text().isEmpty())
@@ -153,9 +177,15 @@ bool w_velmora_gl::may_charge_from_tree()
         tell("提示:", "没有入住号!");
         return false;
     }
-    if (!is_listed_room("code", house_code))
+    const auto listed = is_listed_room("code", house_code);
+    if (!listed)
+        return refuse_unread_stay(listed.error());
+    if (!*listed)
         return false;
-    const Row stays = occupancy_of(sqlca(), house_code).stays;
+    const auto held_by = occupancy_of(sqlca(), house_code);
+    if (!held_by)
+        return refuse_unread_stay(held_by.error());
+    const Row& stays = held_by->stays;
     if (stays.empty()) {
         in_iden = {};
         sle_2->clear();
@@ -184,7 +214,10 @@ void w_velmora_gl::save()
         refuse_at_room_entry("入住号不能为空!请重新输入");
         return;
     }
-    if (is_billing_stopped(sqlca(), m_bill.number)) {
+    const auto stopped = is_billing_stopped(sqlca(), m_bill.number);
+    if (!stopped)
+        return tell("提示", "保存失败");
+    if (*stopped) {
         tell("提示：", "房号是" + sle_1->text() + "已经停止计费!");
         return wf_reset();
     }
@@ -211,7 +244,16 @@ void w_velmora_gl::check_out_room()
     const RowOutcome room =
         sqlca().select_row("select code from qovu_house where house_no = :number", {{"number", sle_1->text()}});
     const QString room_code = room ? room.value().text() : house_code;
-    const Row stays = occupancy_of(sqlca(), room_code).stays;
+    if (room.failed()) {
+        refuse_unread_stay(room);
+        return;
+    }
+    const auto held_by = occupancy_of(sqlca(), room_code);
+    if (!held_by) {
+        refuse_unread_stay(held_by.error());
+        return;
+    }
+    const Row& stays = held_by->stays;
     if (stays.empty())
         return tell("提示：", "此房号没有入住!");
     if (room_code != m_bill.room_code || (stays.size() == 1 ? stays[0] : in_iden) != m_bill.number)

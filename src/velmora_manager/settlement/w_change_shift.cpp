@@ -6,6 +6,7 @@
 #include "platform/ui/look.h"
 #include "platform/ui/windows.h"
 #include "velmora/operators/operator_login.h"
+#include "velmora/operators/password_entry.h"
 #include "velmora/shell/w_back.h"
 #include "velmora/shell/w_main_window.h"
 
@@ -57,10 +58,14 @@ void w_change_shift::take_over()
     }
     if (ddlb_1->currentText().trimmed().isEmpty() || sle_1->text().trimmed().isEmpty())
         return;
-    const std::optional<OperatorAccount> account = check_password(sqlca(), ddlb_1->currentText(), sle_1->text());
-    if (!account)
+    const PasswordCheck check = check_password(sqlca(), ddlb_1->currentText(), sle_1->text());
+    if (check.read.failed()) {
+        report_unread_account(check.read); // no attempt of the three
+        return sle_1->setFocus();
+    }
+    if (!check)
         return refuse();
-    log_in(*account);
+    log_in(*check.account);
     if (auto* frame = find_window<w_main_window>())
         frame->fit_menu_to_operator();
     close();

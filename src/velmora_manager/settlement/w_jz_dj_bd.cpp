@@ -83,14 +83,21 @@ void w_jz_dj_bd::offer_bills()
     sle_2->selectAll();
     dw_1->reset();
     dw_3->reset();
-    dw_4->retrieve({globals().gstruserid});
+    list_bills();
     dw_4->setGeometry(sle_2->x(), sle_2->geometry().bottom() + 1, sle_2->width(), drop_down_height);
     dw_4->raise();
     dw_4->show();
 }
 
+void w_jz_dj_bd::list_bills()
+{
+    has_bill_list = dw_4->retrieve({globals().gstruserid}) >= 0;
+}
+
 void w_jz_dj_bd::follow_bill_number()
 {
+    if (!has_bill_list)
+        list_bills();
     dw_4->show();
     dw_4->select_only(1);
 }
@@ -115,5 +122,5 @@ void w_jz_dj_bd::narrow_checkouts()
 void w_jz_dj_bd::complete_image()
 {
     dw_3->retrieve({in_iden});
-    sign_bill(*dw_3, unit_name1, globals().gstruserid);
+    sign_bill(*dw_3, venue_name(unit_name1, sqlca()), globals().gstruserid);
 }

@@ -45,7 +45,7 @@ w_op_jz::w_op_jz()
         u_mydatawindow::dwf_redtext(*dw_1);
         list_checkouts();
     };
-    open += [this] { dw_1->object("t_unit_name").text = stored_venue_name(sqlca()) + "夜总会"; };
+    open += [this] { name_venue(); };
     cb_1->clicked += [this] { close(); };
     cb_2->clicked += [this] { settle(); };
     cb_3->clicked += [this] { dw_1->print(); };
@@ -69,6 +69,7 @@ void w_op_jz::settle()
     const auto settlement = settle_takings(sqlca(), globals().gstruserid);
     if (settlement) {
         dw_1->load(settlement->checkouts);
+        name_venue();
         cb_3->clicked();
         tell("提示", "操作员结算成功!");
     } else {
@@ -76,6 +77,11 @@ void w_op_jz::settle()
     }
     if (settlement || settlement.error().step == SettlementError::Step::nothing_to_settle)
         list_checkouts();
+}
+
+void w_op_jz::name_venue()
+{
+    dw_1->object("t_unit_name").text = venue_name(unit_name, sqlca()) + "夜总会";
 }
 
 void w_op_jz::enable_buttons(bool enabled)

@@ -13,6 +13,10 @@ private:
     void list_checkouts();
     void settle();
     void enable_buttons(bool enabled);
+    /// Puts the venue's name into the list's footer.
+    void name_venue();
+
+    std::optional<QString> unit_name; ///< the venue's name, once it was read
 
     Label* st_1 = add<Label>("st_1", "当前操作员：");
     Label* st_op_name = add<Label>("st_op_name");

@@ -62,6 +62,40 @@ TEST_F(Windows, ControlsAreConstructedInOrderBeforeTheWindowOpens)
     EXPECT_EQ(story(), "");
 }
 
+TEST_F(Windows, AMessageBoxOnlyBorrowsTheFocus)
+{
+    ScratchWindow::define("w_a", Window::Kind::separate, [this](ScratchWindow& window) {
+        auto* first = window.add<LineEdit>("first");
+        auto* second = window.add<LineEdit>("second");
+        window.setLayout(down({first, second}));
+        for (LineEdit* edit : {first, second}) {
+            const QString name = edit->objectName();
+            edit->getfocus += [=, this] { heard << "enter " + name; };
+            edit->losefocus += [=, this] { heard << "leave " + name; };
+        }
+        first->keydown += [second](Key pressed) {
+            if (pressed == Qt::Key_F2 || pressed == Qt::Key_F3)
+                tell("提示", "看一下");
+            if (pressed == Qt::Key_F3)
+                second->setFocus();
+        };
+    });
+    open("w_a");
+    EXPECT_EQ(story(), "enter first");
+    for (const Qt::Key closing_key : {Qt::Key_Return, Qt::Key_Escape}) {
+        expect_box_closed_by(closing_key, "提示", "看一下");
+        press(Qt::Key_F2);
+        EXPECT_EQ(focused(), "first");
+        EXPECT_EQ(story(), "");
+    }
+    expect_box_closed_by(Qt::Key_Return, "提示", "看一下");
+    press(Qt::Key_F3);
+    EXPECT_EQ(focused(), "second");
+    EXPECT_EQ(story(), "leave first, enter second");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(story(), "leave second, enter first");
+}
+
 TEST_F(Windows, AModalWindowHoldsItsOpenerAndHandsBackAResult)
 {
     define("w_a", Window::Kind::separate, [this](Window&) {

@@ -30,6 +30,7 @@ TEST_F(ScreenLock, OpensOnlyToThePasswordAndThenArmsTheTimer)
         enter("1 ");
         screenshot("w_idle_typing");
         fail_statement("user_password");
+        expect_box("提示", "提取操作员数据失败,可能的原因是:\r\nrehearsed failure");
         enter("1");
         ASSERT_TRUE(is_open("w_idle"));
         enter("1"); // replaces the refused entry

@@ -1,3 +1,4 @@
+#include "support/test_database.h"
 #include "velmora/operators/operator_login.h"
 #include "velmora/program_test.h"
 
@@ -20,7 +21,10 @@ protected:
     }
 
     QStringList entries() { return {text_of("sle_old"), text_of("sle_new"), text_of("sle_3")}; }
-    static bool password_is(const QString& password) { return check_password(sqlca(), "system", password).has_value(); }
+    static bool password_is(const QString& password)
+    {
+        return static_cast<bool>(check_password(sqlca(), "system", password));
+    }
 
 private:
     QStringList m_fields{"sle_old", "sle_new", "sle_3"};
@@ -70,6 +74,41 @@ TEST_F(ChangePassword, ReportsSuccessOnlyAfterTheCommit)
     EXPECT_THAT(rows("select password from user_password"), testing::ElementsAre(Includes("$argon2id$")));
     press(Qt::Key_Return);
     EXPECT_FALSE(is_open("w_change_pwd"));
+}
+
+TEST_F(ChangePassword, SaysSoWhenTheAccountCannotBeReadAndChangesNothing)
+{
+    enter({"1", "new", "new"});
+    fail_statement("password from user_password");
+    expect_box("提示", "提取操作员数据失败,可能的原因是:\r\nrehearsed failure");
+    click("cb_2");
+    EXPECT_EQ(entries(), (QStringList{"1", "new", "new"}));
+    EXPECT_TRUE(password_is("1"));
+}
+
+/// The password change through a really stopped PostgreSQL server.
+class ChangePasswordServerRestart : public ChangePassword {
+protected:
+    void SetUp() override
+    {
+        if (address().is_local())
+            GTEST_SKIP() << "SQLite has no server to stop";
+        ChangePassword::SetUp();
+    }
+};
+
+TEST_F(ChangePasswordServerRestart, TellsTheLostServerAndNotAWrongPassword)
+{
+    enter({"1", "new", "new"});
+    {
+        const StoppedTestServer stopped;
+        expect_box("提示", "提取操作员数据失败,可能的原因是:\r\n与数据库服务器的连接已断开");
+        click("cb_2");
+        EXPECT_EQ(entries(), (QStringList{"1", "new", "new"}));
+    }
+    expect_box("提示", "修改操作员口令成功!");
+    click("cb_2");
+    EXPECT_TRUE(password_is("new"));
 }
 
 } // namespace

@@ -33,6 +33,10 @@ TEST_F(Login, RefusesWrongEntriesAsOftenAsTheyComeAndRemembersTheOperator)
             EXPECT_EQ(focused(), "sle_userid");
             EXPECT_EQ(globals().gstruserid, "");
         }
+        fail_statement("password from user_password");
+        expect_box("提示", "提取操作员数据失败,可能的原因是:\r\nrehearsed failure");
+        enter_login("liming", "Ab");
+        EXPECT_EQ(globals().gstruserid, "");
         enter_login("LiMing", "Ab");
     });
     EXPECT_EQ(globals().gtrusername, "李明");

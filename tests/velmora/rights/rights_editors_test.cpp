@@ -319,6 +319,24 @@ TEST_F(RightsEditors, TheAddDialogRefusesBadEntriesAndACancelChangesNothing)
     EXPECT_TRUE(control("cb_2").isEnabled());
 }
 
+TEST_F(RightsEditors, TheAddDialogTellsAccountsThatCannotBeReadAndAddsNobody)
+{
+    run_small_menu();
+    open("w_x_singler_qx");
+    when_opened("w_m_5_5_add_user_add_kf", [this] {
+        enter_account("o'neil", "a", "a");
+        sql("alter table user_password rename to accounts_away");
+        expect_box("提示", "提取操作员数据失败,可能的原因是:\r\n…");
+        press(Qt::Key_Return);
+        sql("alter table accounts_away rename to user_password");
+        expect_box("提示", R"("新操作员"已经有人使用,请更改)");
+        press(Qt::Key_Return);
+        press(Qt::Key_Escape);
+    });
+    click("cb_3");
+    EXPECT_THAT(rows("select userid from user_password order by userid"), ElementsAre("o'neil", "system"));
+}
+
 TEST_F(RightsEditors, AGroupIsGrantedOneModuleAtATime)
 {
     run_small_menu();

@@ -104,6 +104,39 @@ TEST_F(Settings, RequiredFieldsMoveBetweenTheListsAndAreStoredWithTheirMovement)
     EXPECT_THAT(option(""), ElementsAre());
 }
 
+TEST_F(Settings, OptionsThatCannotBeReadAreToldAndReadAgainInPlaceOfBeingStoredOver)
+{
+    sql("insert into table_option values ('kc_bj', 'true'), ('ph_bj', 'true'), ('销售出库', '出库日期,')");
+    const auto options_readable = [this](bool readable) {
+        sql(readable ? "alter table options_away rename to table_option"
+                     : "alter table table_option rename to options_away");
+    };
+    const auto ticked = [this](const QString& name) { return control<CheckBox>(name).isChecked(); };
+    options_readable(false);
+    expect_box("提示", "失败1");
+    in_dialog("w_set_option", [&] {
+        options_readable(true);
+        turn_to_page(8);
+        EXPECT_FALSE(ticked("cbx_2") || ticked("cbx_3"));
+        click("cb_3");
+        EXPECT_TRUE(ticked("cbx_2") && ticked("cbx_3"));
+        click("cbx_3");
+        apply("设置报警标记成功!");
+
+        turn_to_page(4);
+        options_readable(false);
+        expect_box("提示", "失败2");
+        pick("ddlb_1", "销售出库");
+        EXPECT_THAT(control<ListBox>("lb_2").texts() + control<ListBox>("lb_3").texts(), ElementsAre());
+        options_readable(true);
+        click("cb_1"); // which closes only after storing
+        EXPECT_TRUE(is_open("w_set_option"));
+        EXPECT_THAT(control<ListBox>("lb_2").texts(), ElementsAre("出库单位"));
+        EXPECT_THAT(control<ListBox>("lb_3").texts(), ElementsAre("出库日期"));
+    });
+    EXPECT_EQ(option("kc_bj") + option("ph_bj") + option("销售出库"), QStringList({"true", "false", "出库日期,"}));
+}
+
 TEST_F(Settings, PrinterSettingsAreCheckedWrittenAndShownAgain)
 {
     in_dialog("w_setprinter", [this] {

@@ -265,6 +265,38 @@ TEST_F(BillingConsole, RefusesAQuantityOrAWaiverThatMakesTheBillTooLargeToCheckO
     EXPECT_THAT(rows("select sum_je from qovu_jz"), ElementsAre("99999999943"));
 }
 
+TEST_F(BillingConsole, RefusesAFeeThatMakesTheBillTooLargeToCheckOutBeforeAddingIt)
+{
+    // 99999999987.50 leaves no room for another 青岛啤酒 at 12.50, nor for a 果盘 at 68.
+    click("cb_6");
+    double_click_item("tv_3", "青岛啤酒");
+    type("7999999999");
+    expect_box("提示：", "数据无效,请重新输入!");
+    double_click_item("tv_3", "果盘"); // which also takes the quantity being typed
+    screenshot("console_fee_refused");
+    click("cbx_1");
+    type("11");
+    expect_box("提示：", "数据无效,请重新输入!");
+    press(Qt::Key_Return);
+    expect_box("提示：", "数据无效,请重新输入!");
+    double_click("dw_4", 1, "fy_name");
+    EXPECT_THAT(shown("dw_1", {"fy_iden", "jf_number", "yj_sum_je"}),
+                ElementsAre("青岛啤酒|7999999999|99999999987.50"));
+    save();
+    EXPECT_THAT(stored_lines(), ElementsAre("42|1|11|7999999999|99999999987.5"));
+
+    // Another operator's lines on a bill count too, though the console shows none of them.
+    store_beer(7, 1, "7999999999");
+    call_up("7");
+    const QStringList before = all_tables();
+    click("sle_3");
+    expect_box("提示：", "数据无效,请重新输入!");
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid("dw_1").row_count(), 0);
+    click("cb_1");
+    EXPECT_EQ(all_tables(), before);
+}
+
 TEST_F(BillingConsole, RefusesToCheckOutLinesThatAddUpToMoreThanABillHolds)
 {
     store_beer(7, 1, "7999999999.99");
@@ -460,6 +492,37 @@ TEST_F(BillingConsole, AddsFromTheFeeCodeEntryByKeyAndChecksOutOnlyACalledUpBill
     click("cb_3");
     EXPECT_EQ(rows("select count(*) from velmora_fyk"), QStringList{"2"});
     EXPECT_EQ(print_count(), 0);
+}
+
+TEST_F(BillingConsole, AConsoleOpenedWithoutTheServersTimeReadsItForItsLinesAndItsCheckout)
+{
+    press(Qt::Key_Escape);
+    fail_statement("server_now()");
+    open("w_velmora_gl_01");
+    EXPECT_TRUE(has_failed());
+    click("cb_6");
+    fail_statement("server_now()");
+    expect_box("提示", "提取服务器时间数据失败.rehearsed failure");
+    double_click_item("tv_3", "青岛啤酒");
+    EXPECT_EQ(grid("dw_1").row_count(), 0);
+
+    double_click_item("tv_3", "青岛啤酒");
+    save();
+    call_up("42");
+    check_out_bill();
+    EXPECT_THAT(rows("select count(*) from velmora_fyk_bak where op_date is null"), ElementsAre("0"));
+    EXPECT_THAT(rows("select count(*) from qovu_jz where op_date is null"), ElementsAre("0"));
+}
+
+TEST_F(BillingConsole, OpenBillsThatCouldNotBeReadAtTheOpeningAreReadAtTheFirstTypedNumber)
+{
+    store_line(7, 1, "system");
+    press(Qt::Key_Escape);
+    fail_statement("select distinct in_iden from velmora_fyk");
+    expect_box("数据库错误", "rehearsed failure");
+    open("w_velmora_gl_01");
+    type("7");
+    EXPECT_THAT(shown("dw_2", {"in_iden"}), ElementsAre("7"));
 }
 
 TEST_F(BillingConsole, PrintsAWaivedBillAsNothingDue)

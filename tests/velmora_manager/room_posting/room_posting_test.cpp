@@ -116,6 +116,47 @@ TEST_F(RoomPosting, RefusesAFreeRoomAndAStoppedStay)
     EXPECT_THAT(open_lines(), IsEmpty());
 }
 
+TEST_F(RoomPosting, AStayThatCannotBeReadIsToldAndNotTakenForAnAnswer)
+{
+    const QString unread = "提取入住信息失败,可能的原因是:\r\nrehearsed failure";
+    for (const char* fragment : {"from qovu_in_any_house", "iden from qovu_in where", "on_off_flag from qovu_in"}) {
+        SCOPED_TRACE(fragment);
+        fail_statement(fragment);
+        expect_box("提示", unread);
+        enter_room("801");
+        EXPECT_EQ(text_of("sle_2"), "");
+    }
+
+    enter_room("801");
+    double_click_item("tv_3", "啤酒");
+    fail_statement("on_off_flag from qovu_in");
+    expect_box("提示", "保存失败");
+    click("cb_1");
+    EXPECT_THAT(shown("dw_1", {"fy_iden"}), ElementsAre("啤酒"));
+    EXPECT_THAT(open_lines(), IsEmpty());
+    expect_box("提示", "保存成功");
+    click("cb_1");
+
+    enter_room("801");
+    click("cbx_1");
+    fail_statement("from qovu_house where display");
+    type("pj");
+    expect_box("提示", unread);
+    press(Qt::Key_Return);
+    EXPECT_THAT(shown("dw_1", {"fy_iden"}), ElementsAre("啤酒")) << "the saved line alone";
+    EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|12.5"));
+}
+
+TEST_F(RoomPosting, RoomsThatCouldNotBeReadAtTheOpeningAreReadAtTheFirstTypedNumber)
+{
+    press(Qt::Key_Escape);
+    fail_statement("select h.code, h.house_no");
+    expect_box("提示信息", "在第0行,可能错误是：rehearsed failure…");
+    open("w_velmora_gl");
+    enter_room("801");
+    EXPECT_EQ(text_of("sle_2"), "7");
+}
+
 TEST_F(RoomPosting, AddsNoLineWithoutAStayOrForAGroupItem)
 {
     sql("insert into qovu_in_any_house values (9, 'r803', 'no')"); // 803 is now claimed by two groups
@@ -175,6 +216,19 @@ TEST_F(RoomPosting, RefusesWhatMakesTheRoomsTotalTooLargeToCheckOut)
     expect_box("提示", "保存成功");
     click("cb_1");
     EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|99999999625", "7|null|2|99999999999", "7|r801|3|288"));
+
+    // Then no room is left for another 干红, from the tree or from the list.
+    enter_room("801");
+    expect_box("提示：", "数据无效,请重新输入!");
+    double_click_item("tv_3", "干红");
+    click("cbx_1");
+    type("gh");
+    expect_box("提示：", "数据无效,请重新输入!");
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid("dw_1").row_count(), 1);
+    click("cb_1");
+    EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|99999999625", "7|null|2|99999999999", "7|r801|3|288"));
+    click("cbx_1");
 
     // Written by another program.
     sql(line, {{"line", 4}, {"amount", Decimal::parse(u"99999999999.72").value()}, {"room", "r801"}});

@@ -113,6 +113,10 @@ TEST_F(Handover, OnlyWrongPasswordsCountAndTheThirdEndsIt)
             EXPECT_EQ(text_of("sle_1"), password);
         }
         screenshot("handover");
+        fail_statement("password from user_password"); // no wrong password
+        expect_box("提示", "提取操作员数据失败,可能的原因是:\r\nrehearsed failure");
+        enter("zhangli", "2");
+        EXPECT_EQ(focused(), "sle_1");
         expect_refusal();
         expect_box("提示:", "输入三次登录无效, 退出交接班!");
         click("cb_1");

@@ -1,5 +1,6 @@
 #include "basic/printing/n_print_tool.h"
 #include "programs/common/libraries.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 
 namespace {
@@ -119,6 +120,71 @@ TEST_F(BillReprint, AClickBackIntoTheNumberStartsTheChoiceAfresh)
     EXPECT_EQ(text_of("sle_2"), "9");
     press(Qt::Key_Return);
     EXPECT_THAT(checkouts(), ElementsAre("0"));
+}
+
+TEST_F(BillReprint, AVenueNameThatCouldNotBeReadAtTheOpeningIsReadAgainForThePrint)
+{
+    fail_statement("from unit where");
+    open("w_jz_dj_bd");
+    EXPECT_TRUE(has_failed());
+    choose_bill("7");
+    type("1");
+    press(Qt::Key_Return);
+    click("cb_3");
+    EXPECT_THAT(last_print(), Includes("金海湾大酒店夜总会"));
+}
+
+/// While the list of bills cannot be read, its failure is told once per move into the number, and the window stays
+/// in the cashier's hands.
+TEST_F(BillReprint, TellsAListThatCannotBeReadOnceAndStillCloses)
+{
+    for (const Qt::Key closing_key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        open("w_jz_dj_bd");
+        press(Qt::Key_Tab);
+        sqlca().intercept = [](const QString& sql) -> std::optional<QString> {
+            if (sql.contains("from velmora_jz"))
+                return "与数据库服务器的连接已断开";
+            return std::nullopt;
+        };
+        expect_box_closed_by(closing_key, "提示信息", "在第0行,可能错误是：与数据库服务器的连接已断开…");
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), "sle_2");
+        settle();
+
+        sqlca().intercept = {};
+        type("7"); // the cashier's next step reads the list again
+        EXPECT_THAT(shown("dw_4", {"in_iden"}), ElementsAre("7", "12"));
+        press(Qt::Key_Return);
+        EXPECT_THAT(checkouts(), ElementsAre("0", "1", "10"));
+        click("cb_2");
+        EXPECT_FALSE(is_open("w_jz_dj_bd"));
+    }
+}
+
+/// The same through a really stopped PostgreSQL server.
+class BillReprintServerRestart : public BillReprint {
+protected:
+    void SetUp() override
+    {
+        if (address().is_local())
+            GTEST_SKIP() << "SQLite has no server to stop";
+    }
+};
+
+TEST_F(BillReprintServerRestart, TellsTheLostServerOnceAndClosesWhileItIsDown)
+{
+    open("w_jz_dj_bd");
+    press(Qt::Key_Tab);
+    {
+        const StoppedTestServer stopped;
+        expect_box_closed_by(Qt::Key_Escape, "提示信息", "在第0行,可能错误是：与数据库服务器的连接已断开…");
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), "sle_2");
+        click("cb_2");
+        EXPECT_FALSE(is_open("w_jz_dj_bd"));
+    }
+    open("w_jz_dj_bd");
+    EXPECT_THAT(shown("dw_4", {"in_iden"}), ElementsAre("7", "12"));
 }
 
 } // namespace

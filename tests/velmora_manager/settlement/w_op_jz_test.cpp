@@ -1,6 +1,7 @@
 #include "programs/common/libraries.h"
 #include "support/books.h"
 #include "support/pixels.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 
 namespace {
@@ -79,6 +80,16 @@ TEST_F(CashierSettlement, MovesTotalsAndPrintsOnlyTheOperatorsOwnCheckouts)
     EXPECT_EQ(print_count(), 1);
     click("cb_1");
     EXPECT_FALSE(is_open("w_op_jz"));
+}
+
+TEST_F(CashierSettlement, AVenueNameThatCouldNotBeReadAtTheOpeningIsReadAgainForThePrint)
+{
+    add_checkout(1, "li", 10);
+    fail_statement("from unit where");
+    open("w_op_jz");
+    EXPECT_TRUE(has_failed());
+    settle_successfully();
+    EXPECT_THAT(last_print(), Includes("金海湾大酒店夜总会"));
 }
 
 TEST_F(CashierSettlement, OnlyTheCurrentRowIsBlueNotTheOperatorInTheHeading)
@@ -199,6 +210,28 @@ TEST_F(CashierSettlement, EveryStepCanFailAndTheNextTrySucceeds)
     EXPECT_THAT(waiting_bills(), IsEmpty());
     EXPECT_EQ(print_count(), 1);
     EXPECT_THAT(book_violations(sqlca()), IsEmpty());
+}
+
+/// The settlement through a really stopped PostgreSQL server.
+class CashierSettlementServerRestart : public CashierSettlement {
+protected:
+    void SetUp() override
+    {
+        if (address().is_local())
+            GTEST_SKIP() << "SQLite has no server to stop";
+    }
+};
+
+TEST_F(CashierSettlementServerRestart, OpenedWhileTheServerIsDownItPrintsTheVenueOnceItIsBack)
+{
+    add_checkout(1, "li", 10);
+    {
+        const StoppedTestServer stopped;
+        expect_box("提示信息", "在第0行,可能错误是：与数据库服务器的连接已断开…");
+        open("w_op_jz");
+    }
+    settle_successfully();
+    EXPECT_THAT(last_print(), Includes("金海湾大酒店夜总会"));
 }
 
 } // namespace

@@ -1,0 +1,177 @@
+#include "platform/ui/unmanaged_display.h"
+
+#include "platform/ui/window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+/// Qt's own connection to the X server; none on any other display.
+xcb_connection_t* x_connection()
+{
+    const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+/// An answer of the X server, freed with it.
+template<class Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template<class Reply>
+XReply<Reply> x_reply(Reply* reply, xcb_generic_error_t* error)
+{
+    std::free(error); // an error is told by the missing reply
+    return XReply<Reply>(reply, &std::free);
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_generic_error_t* error = nullptr;
+    const auto reply = x_reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), &error), error);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+/// The window that a property of `window` names; nothing when it has no such property, or `window` is gone.
+std::optional<xcb_window_t> window_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    xcb_generic_error_t* error = nullptr;
+    const auto reply =
+        x_reply(xcb_get_property_reply(
+                    connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1), &error),
+                error);
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) < static_cast<int>(sizeof(xcb_window_t)))
+        return std::nullopt;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+/// The root window of the display's first screen: a desk has one.
+xcb_window_t root_window(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// A window manager names a window of its own on the root window, and the same window on that window. A name that
+// a window manager has left behind when it ended points to a window that is gone or says nothing.
+bool has_window_manager(xcb_connection_t* connection)
+{
+    static const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::optional<xcb_window_t> named = window_property(connection, root_window(connection), check);
+    return named && window_property(connection, *named, check) == named;
+}
+
+/// Whether the X focus is nowhere the keys can be used: on the root window, on no window, or wherever the pointer
+/// happens to be.
+bool is_focus_lost(xcb_connection_t* connection)
+{
+    constexpr xcb_window_t pointer_root = 1;
+    xcb_generic_error_t* error = nullptr;
+    const auto reply = x_reply(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &error), error);
+    return reply &&
+           (reply->focus == XCB_NONE || reply->focus == pointer_root || reply->focus == root_window(connection));
+}
+
+/// The program's top-level windows in the order in which they are stacked on the screen, the highest first.
+std::vector<QWidget*> stacked_windows(xcb_connection_t* connection)
+{
+    xcb_generic_error_t* error = nullptr;
+    const auto reply =
+        x_reply(xcb_query_tree_reply(connection, xcb_query_tree(connection, root_window(connection)), &error), error);
+    if (!reply)
+        return {};
+    const std::span children(xcb_query_tree_children(reply.get()),
+                             static_cast<std::size_t>(xcb_query_tree_children_length(reply.get())));
+    const QWidgetList top_levels = QApplication::topLevelWidgets();
+    std::vector<QWidget*> stacked;
+    for (const xcb_window_t child : std::views::reverse(children)) { // the server lists them from the bottom up
+        const auto found = std::ranges::find_if(top_levels, [child](const QWidget* window) {
+            return window->windowHandle() && window->windowHandle()->winId() == child;
+        });
+        if (found != top_levels.end())
+            stacked.push_back(*found);
+    }
+    return stacked;
+}
+
+/// Whether a top-level window can hold the focus: a window or a dialog, not a drop-down or a tooltip.
+bool can_hold_focus(const QWidget& window)
+{
+    const Qt::WindowType type = window.windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+/// Whether a top-level window is one that the operator works in, and so takes the focus when it is shown.
+bool takes_focus(const QWidget& window)
+{
+    return can_hold_focus(window) && !window.testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+QWidget* window_beneath(const QWidget& hidden, xcb_connection_t* connection)
+{
+    const auto can_have_focus = [&](QWidget* window) {
+        return window && window != &hidden && window->isVisible() && !window->isMinimized() && takes_focus(*window);
+    };
+    if (QWidget* modal = QApplication::activeModalWidget(); can_have_focus(modal))
+        return modal;
+    if (QWidget* parent = hidden.parentWidget(); parent && can_have_focus(parent->window()))
+        return parent->window();
+    if (const auto* window = dynamic_cast<const Window*>(&hidden); window && window->opener()) {
+        if (QWidget* opener = window->opener()->window(); can_have_focus(opener))
+            return opener;
+    }
+    const std::vector<QWidget*> stacked = stacked_windows(connection);
+    const auto highest = std::ranges::find_if(stacked, can_have_focus);
+    return highest == stacked.end() ? nullptr : *highest;
+}
+
+} // namespace
+
+bool lacks_window_manager()
+{
+    xcb_connection_t* connection = x_connection();
+    return connection && !has_window_manager(connection);
+}
+
+void fill_screen_if_unmanaged(QWidget& window)
+{
+    if (window.isWindow() && window.isMaximized() && window.screen() && lacks_window_manager())
+        window.setGeometry(window.screen()->availableGeometry());
+}
+
+void pass_focus_on_if_unmanaged(const QWidget& hidden)
+{
+    xcb_connection_t* connection = x_connection();
+    if (!connection || !hidden.isWindow() || !can_hold_focus(hidden) || has_window_manager(connection) ||
+        !is_focus_lost(connection))
+        return;
+    if (QWidget* beneath = window_beneath(hidden, connection))
+        beneath->activateWindow();
+}
+
+bool close_on_key_if_unmanaged(const QKeyEvent& event)
+{
+    // A drop-down holds the keyboard, and a window manager hears no key while it is open.
+    if (event.key() != Qt::Key_F4 || event.modifiers() != Qt::AltModifier || QApplication::activePopupWidget() ||
+        !lacks_window_manager())
+        return false;
+    QWidget* focused = QApplication::activeWindow();
+    if (!focused || !takes_focus(*focused))
+        return false;
+    focused->close();
+    return true;
+}
