@@ -196,10 +196,12 @@ QString Desktop::windows() const
     BackgroundProgram shell;
     shell.setProcessEnvironment(environment);
     const QString windows = shell.output_of(
-        "sh", {"-c", "echo focus: $(xdotool " + focused_window() + " getwindowname getwindowgeometry 2>&1); "
-                     "for window in $(xdotool search --class .); do name=$(xdotool getwindowname $window); "
-                     "[ -n \"$name\" ] && echo \"$name\" $(xwininfo -id $window | grep -E 'Map State|geometry'); "
-                     "done"});
-    const bool has_ended = m_window_manager_kind != WindowManager::none && m_window_manager.state() == QProcess::NotRunning;
+        "sh", {"-c", "echo focus: $(xdotool " + focused_window() +
+                         " getwindowname getwindowgeometry 2>&1); "
+                         "for window in $(xdotool search --class .); do name=$(xdotool getwindowname $window); "
+                         "[ -n \"$name\" ] && echo \"$name\" $(xwininfo -id $window | grep -E 'Map State|geometry'); "
+                         "done"});
+    const bool has_ended =
+        m_window_manager_kind != WindowManager::none && m_window_manager.state() == QProcess::NotRunning;
     return windows + (has_ended ? "\nThe window manager has ended." : "");
 }

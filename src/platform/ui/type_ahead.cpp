@@ -18,6 +18,8 @@ namespace {
 /// How long held keys wait for the focus to come to their window before they go as they are.
 constexpr std::chrono::milliseconds focus_patience{2000};
 constexpr std::chrono::milliseconds release_interval{2};
+/// How long a key sent again may take to come back: the X server returns it at once, unless its window is gone.
+constexpr std::chrono::milliseconds return_patience{500};
 const auto key_dealt_with = static_cast<QEvent::Type>(QEvent::registerEventType());
 /// Marks an event that a client sent, such as a key sent again.
 constexpr std::uint8_t sent_flag = 0x80;
@@ -218,12 +220,15 @@ void TypeAhead::release_held_keys()
 {
     if (m_delivering)
         return;
-    if (m_held.empty() && m_on_their_way == 0) {
+    // A key sent to a window that went away meanwhile never comes back; the keys after it must not wait for it.
+    if (m_on_their_way > 0 && !m_sent_since.hasExpired())
+        return;
+    m_on_their_way = 0;
+    if (m_held.empty()) {
+        m_sent_as_they_are = false;
         m_release_timer.stop();
         return;
     }
-    if (m_on_their_way > 0)
-        return;
     QWidget* target = focus_window();
     const bool takes_keys = !target || m_takes_keys(*target);
     const bool ready = QApplication::activePopupWidget() || (target && takes_keys && reaches(*target));
@@ -251,6 +256,7 @@ void TypeAhead::release_held_keys()
     xcb_flush(x);
     m_held.pop_front();
     m_on_their_way = 1;
+    m_sent_since = QDeadlineTimer(return_patience);
     m_returned = 0;
     m_asked_to_activate = nullptr;
 }

@@ -63,6 +63,8 @@ private:
     /// Whether the keys on their way were sent after the focus failed to come, to go wherever X sends them.
     bool m_sent_as_they_are = false;
     QDeadlineTimer m_held_since;
+    /// Since when the key on its way has been.
+    QDeadlineTimer m_sent_since;
     QPointer<QWidget> m_asked_to_activate;
     QTimer m_release_timer;
 };
