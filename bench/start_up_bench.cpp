@@ -29,7 +29,20 @@ struct Workstation {
     void start_to_login()
     {
         desktop.launch(program.emplace(), "velmora");
-        desktop.wait_for_login();
+        try {
+            desktop.wait_for_login();
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(error.what() + ("; the program " + state_of_program()).toStdString());
+        }
+    }
+
+    QString state_of_program()
+    {
+        if (program->state() != QProcess::NotRunning)
+            return "runs";
+        return QString("has ended with %1, saying: %2")
+            .arg(program->exitCode())
+            .arg(QString::fromUtf8(program->readAllStandardError()));
     }
 
     double seconds_of(void (Workstation::*start)())

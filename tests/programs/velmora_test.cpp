@@ -4,6 +4,9 @@
 #include "support/print_queue.h"
 
 #include <QDir>
+#include <QThread>
+
+#include <utility>
 
 namespace {
 
@@ -235,6 +238,47 @@ TEST_P(RealProgramOnEveryDesk, FillsTheScreenAndKeepsTheKeysAfterEveryBox)
     EXPECT_EQ(stored("select je from velmora_fyk where in_iden = :bill"), 84);
 
     lock_and_unlock();
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+// A cashier types ahead at any speed, also while boxes come and go, with a window manager or without. 结帐 without a
+// bill asks 是否要结帐？ and, answered 是, says 请输入编号!; 关闭 then closes the console. The lock takes the password
+// typed at once after it.
+TEST_P(RealProgramOnEveryDesk, TakesEveryKeyTypedAheadInTheOrderTyped)
+{
+    const QString lock = "F10 Right Right Right Right Down Down Down Return";
+    const QString quit = "F10 Down Down Return";
+    desktop.launch(program, "velmora");
+    log_in("system");
+    desktop.wait_for(frame_title);
+    // Where the console opens, once the frame has painted itself.
+    const QRect console_area(20, 90, 400, 200);
+    QImage without_console;
+    wait_until("the frame to be painted", [&] {
+        const QImage now = desktop.screen().copy(console_area);
+        QThread::msleep(200);
+        return std::exchange(without_console, now) == now;
+    });
+    struct Case {
+        int delay_ms;
+        QString yes;
+    };
+    const std::vector<Case> cases{{0, "y"}, {0, "Return"}, {5, "alt+y"}, {10, "Return"}, {30, "y"}, {60, "y"}};
+    for (const auto& [delay_ms, yes] : cases) {
+        SCOPED_TRACE(QString("%1 at %2 ms").arg(yes).arg(delay_ms).toStdString());
+        // The lock comes last, so once it is there every key before it has been taken.
+        desktop.press("F4 alt+s alt+s space " + yes + " Return alt+e " + lock, delay_ms);
+        ASSERT_NO_THROW(desktop.wait_for(lock_title));
+        EXPECT_NO_THROW(
+            wait_until("the console to close", [&] { return desktop.screen().copy(console_area) == without_console; }));
+        desktop.press("1 Return");
+
+        // The frame asks whether to end only once the lock has let the cashier in.
+        desktop.wait_for(frame_title);
+        desktop.press(lock + " 1 Return " + quit, delay_ms);
+        ASSERT_NO_THROW(desktop.wait_for("提示"));
+        desktop.press("n");
+    }
     EXPECT_EQ(close_the_frame(), 0);
 }
 

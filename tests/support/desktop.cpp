@@ -77,7 +77,9 @@ void Desktop::launch(BackgroundProgram& process, const QString& name, const QStr
 
 void Desktop::wait_for(const QString& title) const
 {
-    wait_until("the window " + title, [&] { return xdotool({focused_window(), "getwindowname"}) == title; });
+    telling_the_screen([&] {
+        wait_until("the window " + title, [&] { return xdotool({focused_window(), "getwindowname"}) == title; });
+    });
 }
 
 // It has no title, but the size of its picture.
@@ -85,12 +87,15 @@ void Desktop::wait_for_login() const
 {
     const QSize size = picture_size("password");
     const QString geometry = QString("Geometry: %1x%2").arg(size.width()).arg(size.height());
-    wait_until("the login", [&] { return xdotool({focused_window(), "getwindowgeometry"}).endsWith(geometry); });
+    telling_the_screen([&] {
+        wait_until("the login", [&] { return xdotool({focused_window(), "getwindowgeometry"}).endsWith(geometry); });
+    });
 }
 
-void Desktop::press(const QString& keys) const
+void Desktop::press(const QString& keys, std::optional<int> delay_ms) const
 {
-    xdotool(QStringList{"key"} + keys.split(' '));
+    const QStringList delay = delay_ms ? QStringList{"--delay", QString::number(*delay_ms)} : QStringList();
+    xdotool(QStringList{"key"} + delay + keys.split(' '));
 }
 
 void Desktop::type(const QString& text) const
@@ -170,9 +175,33 @@ QString Desktop::focused_window() const
     return m_window_manager_kind == WindowManager::none ? "getwindowfocus" : "getactivewindow";
 }
 
+void Desktop::telling_the_screen(const std::function<void()>& wait) const
+{
+    try {
+        wait();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(error.what() + ("; on the screen: " + windows()).toStdString());
+    }
+}
+
 QString Desktop::xdotool(const QStringList& arguments) const
 {
     BackgroundProgram tool;
     tool.setProcessEnvironment(environment);
     return tool.output_of("xdotool", arguments);
+}
+
+QString Desktop::windows() const
+{
+    BackgroundProgram shell;
+    shell.setProcessEnvironment(environment);
+    const QString windows = shell.output_of(
+        "sh", {"-c", "echo focus: $(xdotool " + focused_window() +
+                         " getwindowname getwindowgeometry 2>&1); "
+                         "for window in $(xdotool search --class .); do name=$(xdotool getwindowname $window); "
+                         "[ -n \"$name\" ] && echo \"$name\" $(xwininfo -id $window | grep -E 'Map State|geometry'); "
+                         "done"});
+    const bool has_ended =
+        m_window_manager_kind != WindowManager::none && m_window_manager.state() == QProcess::NotRunning;
+    return windows + (has_ended ? "\nThe window manager has ended." : "");
 }

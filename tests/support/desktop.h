@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 /// A process that does not outlive this object, nor a crash of the test.
 class BackgroundProgram : public QProcess {
@@ -41,8 +42,9 @@ public:
     void wait_for(const QString& title) const;
     void wait_for_login() const;
 
-    /// Keys by their X names, separated by blanks: "alt+n Tab Return".
-    void press(const QString& keys) const;
+    /// Keys by their X names, separated by blanks: "alt+n Tab Return". A delay other than xdotool's own comes
+    /// between one key and the next; 0 sends them all at once.
+    void press(const QString& keys, std::optional<int> delay_ms = {}) const;
     void type(const QString& text) const;
     /// Clicks at a point of the window that has the focus.
     void click(int x, int y) const;
@@ -58,8 +60,12 @@ public:
     QRect geometry() const;
     /// What the screen shows now.
     QImage screen() const;
+    /// Which window has the focus, and every window that has a title, with its geometry and whether it is shown.
+    QString windows() const;
 
 private:
+    /// Runs a wait, and adds to its failure what was on the screen.
+    void telling_the_screen(const std::function<void()>& wait) const;
     QString xdotool(const QStringList& arguments) const;
     /// xdotool's command that picks the window that has the focus, for the commands that follow it.
     QString focused_window() const;

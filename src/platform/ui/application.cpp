@@ -2,6 +2,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/look.h"
+#include "platform/ui/type_ahead.h"
 #include "platform/ui/unmanaged_display.h"
 #include "platform/ui/windows.h"
 
@@ -102,13 +103,6 @@ void keep_window_as_designed(QWidget& window, const QEvent& event)
 /// How long a window that has been shown may take to reach the screen, as a busy window manager maps it.
 constexpr std::chrono::milliseconds appearing_time{2000};
 
-/// Whether a window that asks for the focus when it is shown does so as it reaches the screen.
-bool asks_for_focus(const QWidget& window)
-{
-    const Qt::WindowType type = window.windowType();
-    return (type == Qt::Window || type == Qt::Dialog) && !window.testAttribute(Qt::WA_ShowWithoutActivating);
-}
-
 /// Whether a window that has been shown may still be on its way to the screen.
 bool is_appearing(const QWidget* window, const QDeadlineTimer& deadline)
 {
@@ -189,6 +183,10 @@ Application::Application() : m_previous(std::exchange(current_application, this)
     apply_look();
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
+    if (TypeAhead::is_needed()) {
+        m_type_ahead =
+            std::make_unique<TypeAhead>([this](QWidget& window) { return !m_busy || takes_input_while_busy(window); });
+    }
     connect(&m_idle_timer, &QTimer::timeout, this, [this] {
         if (!m_busy) // long work is not idleness, and a window opened inside it would take no input
             idle();
@@ -370,6 +368,8 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
     if (is_input(*event)) {
         wind_idle_timer();
         if (m_busy && !takes_input_while_busy(*receiver))
+            return true;
+        if (press_at_once(*receiver, *event))
             return true;
     }
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&

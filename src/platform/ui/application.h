@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 /// An error that no handler dealt with, and where it escaped: from a handler of `event` of `object` in `window`.
@@ -22,6 +23,8 @@ struct SystemError {
 
 /// The running program: its start and end, the idle timer, and the road of keys to controls and windows.
 /// The one made last is the current one.
+class TypeAhead;
+
 class Application : public QObject {
 public:
     Application();
@@ -99,6 +102,7 @@ private:
     QTimer m_idle_timer;
     /// The windows shown lately that are to have the focus, and until when they may still reach the screen.
     std::vector<std::pair<QPointer<QWidget>, QDeadlineTimer>> m_appearing;
+    std::unique_ptr<TypeAhead> m_type_ahead;
 };
 
 Application& application();

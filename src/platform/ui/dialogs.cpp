@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -42,6 +43,34 @@ void make_room_for_title(QMessageBox& box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
+
+/// Presses a box's button at once when its letter is typed without Alt, as it is with Alt. Qt would first show the
+/// button down for a tenth of a second, while the box stays open and takes the keys typed after the letter.
+class ButtonLetters : public QObject {
+public:
+    explicit ButtonLetters(QMessageBox& box) : QObject(&box), m_box(box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || receiver != &m_box)
+            return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        for (QAbstractButton* button : m_box.buttons()) {
+            const QKeySequence letter = button->shortcut();
+            if (!letter.isEmpty() && letter[0].key() == key.key()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QMessageBox& m_box;
+};
 
 } // namespace
 
@@ -86,6 +115,7 @@ int show_box(const MessageBox& box)
     }
     dialog.setEscapeButton(buttons.back());
     make_room_for_title(dialog);
+    new ButtonLetters(dialog);
     run_dialog(dialog);
     const qsizetype pressed = buttons.indexOf(dialog.clickedButton());
     return static_cast<int>(pressed < 0 ? buttons.size() : pressed + 1);
