@@ -1,5 +1,7 @@
 #include "platform/ui/type_ahead.h"
 
+#include "platform/ui/x_server.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,12 +25,6 @@ constexpr std::chrono::milliseconds return_patience{500};
 const auto key_dealt_with = static_cast<QEvent::Type>(QEvent::registerEventType());
 /// Marks an event that a client sent, such as a key sent again.
 constexpr std::uint8_t sent_flag = 0x80;
-
-xcb_connection_t* connection()
-{
-    const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 QWindow* window_of_id(xcb_window_t id)
 {
@@ -83,7 +79,7 @@ TypeAhead::~TypeAhead()
 
 bool TypeAhead::is_needed()
 {
-    return connection() != nullptr;
+    return x_connection() != nullptr;
 }
 
 bool TypeAhead::event(QEvent* event)
@@ -128,7 +124,7 @@ void TypeAhead::visibility_changed(bool visible)
     const xcb_window_t next_id = next == m_windows.rend() ? XCB_NONE : id_of(**next);
     if (next_id == XCB_NONE || !(*next)->windowHandle()->isExposed())
         return;
-    xcb_connection_t* x = connection();
+    xcb_connection_t* x = x_connection();
     xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, next_id, XCB_CURRENT_TIME);
     xcb_flush(x);
 }
@@ -251,7 +247,7 @@ void TypeAhead::release_held_keys()
         key->event = addressee;
     key->child = XCB_NONE;
     // Sent to a window without an event mask, a key comes back to the program that made the window.
-    xcb_connection_t* x = connection();
+    xcb_connection_t* x = x_connection();
     xcb_send_event(x, 0, key->event, XCB_EVENT_MASK_NO_EVENT, held.constData());
     xcb_flush(x);
     m_held.pop_front();

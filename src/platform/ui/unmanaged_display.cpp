@@ -1,6 +1,8 @@
 #include "platform/ui/unmanaged_display.h"
 
+#include "platform/ui/type_ahead.h"
 #include "platform/ui/window.h"
+#include "platform/ui/x_server.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,16 +18,7 @@
 #include <span>
 #include <vector>
 
-#include <xcb/xcb.h>
-
 namespace {
-
-/// Qt's own connection to the X server; none on any other display.
-xcb_connection_t* x_connection()
-{
-    const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 /// An answer of the X server, freed with it.
 template<class Reply>
@@ -115,16 +108,10 @@ bool can_hold_focus(const QWidget& window)
     return type == Qt::Window || type == Qt::Dialog;
 }
 
-/// Whether a top-level window is one that the operator works in, and so takes the focus when it is shown.
-bool takes_focus(const QWidget& window)
-{
-    return can_hold_focus(window) && !window.testAttribute(Qt::WA_ShowWithoutActivating);
-}
-
 QWidget* window_beneath(const QWidget& hidden, xcb_connection_t* connection)
 {
     const auto can_have_focus = [&](QWidget* window) {
-        return window && window != &hidden && window->isVisible() && !window->isMinimized() && takes_focus(*window);
+        return window && window != &hidden && window->isVisible() && !window->isMinimized() && asks_for_focus(*window);
     };
     if (QWidget* modal = QApplication::activeModalWidget(); can_have_focus(modal))
         return modal;
@@ -170,7 +157,7 @@ bool close_on_key_if_unmanaged(const QKeyEvent& event)
         !lacks_window_manager())
         return false;
     QWidget* focused = QApplication::activeWindow();
-    if (!focused || !takes_focus(*focused))
+    if (!focused || !asks_for_focus(*focused))
         return false;
     focused->close();
     return true;
