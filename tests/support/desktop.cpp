@@ -78,7 +78,17 @@ void Desktop::launch(BackgroundProgram& process, const QString& name, const QStr
 void Desktop::wait_for(const QString& title) const
 {
     telling_the_screen([&] {
-        wait_until("the window " + title, [&] { return xdotool({focused_window(), "getwindowname"}) == title; });
+        if (!title.isEmpty()) {
+            wait_until("the window " + title, [&] {
+                return xdotool({focused_window(), "getwindowname"}) == title && has_the_focus_indeed();
+            });
+            return;
+        }
+        wait_until("no window", [&] { return xdotool({focused_window(), "getwindowname"}).isEmpty(); });
+        // Until the window manager has heard of the end of a program, the next program's windows, which X may give the
+        // same numbers, are taken for the old ones, or for active while they are not yet shown.
+        if (m_window_manager_kind != WindowManager::none)
+            wait_until("the window manager to let go of every window", [&] { return managed_windows().isEmpty(); });
     });
 }
 
@@ -88,7 +98,9 @@ void Desktop::wait_for_login() const
     const QSize size = picture_size("password");
     const QString geometry = QString("Geometry: %1x%2").arg(size.width()).arg(size.height());
     telling_the_screen([&] {
-        wait_until("the login", [&] { return xdotool({focused_window(), "getwindowgeometry"}).endsWith(geometry); });
+        wait_until("the login", [&] {
+            return xdotool({focused_window(), "getwindowgeometry"}).endsWith(geometry) && has_the_focus_indeed();
+        });
     });
 }
 
@@ -169,6 +181,23 @@ QImage Desktop::screen() const
     return view.convertToFormat(QImage::Format_RGB888);
 }
 
+// The window manager names the active window by its number, and goes on naming an ended program's window until it
+// has heard of the end; X gives a window of the next program the same number. Only the window that has the X focus
+// is the one that the window manager has made active.
+bool Desktop::has_the_focus_indeed() const
+{
+    return m_window_manager_kind == WindowManager::none || xdotool({"getactivewindow"}) == xdotool({"getwindowfocus"});
+}
+
+QStringList Desktop::managed_windows() const
+{
+    const QString list = output_of("xprop", {"-root", "_NET_CLIENT_LIST"});
+    QStringList windows;
+    for (const QRegularExpressionMatch& window : QRegularExpression("0x[0-9a-f]+").globalMatch(list))
+        windows << window.captured();
+    return windows;
+}
+
 QString Desktop::focused_window() const
 {
     // Only a window manager says which window is active; without one, the window that has the X focus is.
@@ -186,22 +215,29 @@ void Desktop::telling_the_screen(const std::function<void()>& wait) const
 
 QString Desktop::xdotool(const QStringList& arguments) const
 {
+    return output_of("xdotool", arguments);
+}
+
+QString Desktop::output_of(const QString& program, const QStringList& arguments) const
+{
     BackgroundProgram tool;
     tool.setProcessEnvironment(environment);
-    return tool.output_of("xdotool", arguments);
+    return tool.output_of(program, arguments);
 }
 
 QString Desktop::windows() const
 {
-    BackgroundProgram shell;
-    shell.setProcessEnvironment(environment);
-    const QString windows = shell.output_of(
+    const QString windows = output_of(
         "sh", {"-c", "echo focus: $(xdotool " + focused_window() +
                          " getwindowname getwindowgeometry 2>&1); "
                          "for window in $(xdotool search --class .); do name=$(xdotool getwindowname $window); "
                          "[ -n \"$name\" ] && echo \"$name\" $(xwininfo -id $window | grep -E 'Map State|geometry'); "
                          "done"});
-    const bool has_ended =
-        m_window_manager_kind != WindowManager::none && m_window_manager.state() == QProcess::NotRunning;
-    return windows + (has_ended ? "\nThe window manager has ended." : "");
+    if (m_window_manager_kind == WindowManager::none)
+        return windows;
+    if (m_window_manager.state() == QProcess::NotRunning)
+        return windows + "\nThe window manager has ended.";
+    // A window that the window manager lists but X no longer has is one whose end it has not heard of.
+    return windows + "\nThe window manager looks after " + managed_windows().join(' ') + "; the X focus is on " +
+           xdotool({"getwindowfocus", "-f"});
 }

@@ -38,7 +38,8 @@ public:
     /// Starts one of the built programs in the current folder.
     void launch(BackgroundProgram& process, const QString& name, const QStringList& arguments = {}) const;
 
-    /// Each waits until such a window has the focus. The empty title also stands for no window at all.
+    /// Each waits until such a window has the focus. The empty title also stands for no window at all, and then waits
+    /// as well until the window manager has let go of the windows of programs that have ended.
     void wait_for(const QString& title) const;
     void wait_for_login() const;
 
@@ -67,6 +68,12 @@ private:
     /// Runs a wait, and adds to its failure what was on the screen.
     void telling_the_screen(const std::function<void()>& wait) const;
     QString xdotool(const QStringList& arguments) const;
+    /// Runs a tool on this desktop to its end, and answers what it printed.
+    QString output_of(const QString& program, const QStringList& arguments) const;
+    /// Whether the window that the window manager names active has the X focus as well.
+    bool has_the_focus_indeed() const;
+    /// The windows that the window manager looks after, as it lists them on the root window.
+    QStringList managed_windows() const;
     /// xdotool's command that picks the window that has the focus, for the commands that follow it.
     QString focused_window() const;
 
