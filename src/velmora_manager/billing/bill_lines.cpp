@@ -152,6 +152,8 @@ Result<int, BillingError> add_line(Connection& database, RowSet& lines, const Li
     const RowOutcome item =
         database.select_row("select is_mx, price, fy_unit from velmora_fy_dictionary where item_iden = :code",
                             {{"code", request.fee_code}});
+    if (item.failed())
+        return BillingError{"提示", "提取费用数据失败,可能的原因是:\r\n" + item.error_text};
     if (item.value(0) != "Y")
         return BillingError{"提示：", "此费用项目不是费用明细!"};
     // Refused now, as a typed quantity is, rather than only by the save.

@@ -30,6 +30,7 @@ struct LineRequest {
 
 /// Appends one unit of a fee item to `lines`, priced from the dictionary, and answers its row. Stores nothing.
 /// Refuses a fee that would make the bill's totals too large for its checkout, as the save would.
+/// A fee that cannot be read is told as such, not taken for one that is no fee line.
 Result<int, BillingError> add_line(Connection& database, RowSet& lines, const LineRequest& request);
 
 /// Whether a line of `lines` at `quantity` has an amount, at its price, that the amount column can store.

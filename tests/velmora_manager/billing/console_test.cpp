@@ -297,6 +297,20 @@ TEST_F(BillingConsole, RefusesAFeeThatMakesTheBillTooLargeToCheckOutBeforeAdding
     EXPECT_EQ(all_tables(), before);
 }
 
+TEST_F(BillingConsole, TellsAFeeThatCannotBeReadAsSuchAndAddsNothing)
+{
+    click("cb_6");
+    click("cbx_1");
+    type("11");
+    fail_statement("from velmora_fy_dictionary where item_iden = :code");
+    expect_box("提示", "提取费用数据失败,可能的原因是:\r\nrehearsed failure");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(has_failed());
+    EXPECT_EQ(grid("dw_1").row_count(), 0);
+    press(Qt::Key_Return); // once it can be read, the same fee is added
+    EXPECT_THAT(shown("dw_1", {"fy_iden", "jf_number"}), ElementsAre("青岛啤酒|1"));
+}
+
 TEST_F(BillingConsole, RefusesToCheckOutLinesThatAddUpToMoreThanABillHolds)
 {
     store_beer(7, 1, "7999999999.99");
