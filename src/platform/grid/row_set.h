@@ -60,6 +60,8 @@ public:
     /// Replaces the rows, keeping the filter and the sort, and makes row 1 current. Surplus arguments are ignored.
     /// Answers the number of rows shown, or -1 after a failure.
     int retrieve(const Row& arguments = {});
+    /// Whether the rows have been read: false before the first retrieve and after one that failed.
+    bool has_read_rows() const { return m_has_read_rows; }
     /// Replaces the rows by ones that were read elsewhere.
     void load(std::vector<Row> rows);
     /// Accepts the edit and sends the deletes, updates and inserts, without committing or clearing the marks.
@@ -195,6 +197,7 @@ private:
     std::map<QString, std::unique_ptr<RowSet>> m_children;
     RowSet* m_parent = nullptr; ///< whose drop-down these rows fill
     bool m_was_loaded = false;
+    bool m_has_read_rows = false;
 
     mutable std::map<QString, std::optional<Expression>> m_expressions;
     mutable std::map<std::tuple<std::int64_t, int, int>, Value> m_aggregates; ///< by id, first and last row

@@ -138,6 +138,7 @@ int RowSet::retrieve(const Row& arguments)
     });
     if (!outcome)
         reset();
+    m_has_read_rows = static_cast<bool>(outcome);
     finish_loading();
     retrieveend(row_count());
     if (!outcome)
@@ -151,6 +152,7 @@ void RowSet::load(std::vector<Row> rows)
     reset();
     for (Row& values : rows)
         append(std::move(values));
+    m_has_read_rows = true;
     finish_loading();
 }
 

@@ -45,7 +45,7 @@ void w_velmora_gl_01::set_up_number_entry()
     sle_2->keydown += [this](Key pressed) { use_key_of_number_entry(pressed); };
     sle_2->change += [this] {
         dw_1->reset();
-        if (!has_open_bills && !sle_2->text().isEmpty())
+        if (!dw_2->has_read_rows() && !sle_2->text().isEmpty())
             refresh_open_bills();
         show_open_bills();
         dw_2->scroll_to_row(1);
@@ -112,7 +112,7 @@ void w_velmora_gl_01::call_up_bill()
 
 void w_velmora_gl_01::refresh_open_bills()
 {
-    has_open_bills = dw_2->retrieve({globals().gstruserid}) >= 0;
+    dw_2->retrieve({globals().gstruserid});
     place_open_bills();
 }
 

@@ -41,6 +41,4 @@ private:
     std::int64_t in_iden = 0; ///< the bill that was called up last
     bool new_flag = false;    ///< the number shown is only offered, and no line of it is stored yet
     bool d_yn = false;        ///< a line was deleted since the last save
-    /// The open bills were read; if not, the next typed number reads them.
-    bool has_open_bills = false;
 };

@@ -61,7 +61,7 @@ void w_velmora_gl::set_up_room_entry()
 {
     dw_2->constructor += [this] {
         dw_2->dwf_cancel_fk();
-        has_room_list = dw_2->retrieve() >= 0;
+        dw_2->retrieve();
     };
     highlight_focus(sle_1);
     sle_1->losefocus += [this] { dw_2->hide(); };
@@ -82,8 +82,8 @@ void w_velmora_gl::narrow_rooms()
 {
     const QString typed = sle_1->text();
     sle_2->clear();
-    if (!has_room_list && !typed.isEmpty())
-        has_room_list = dw_2->retrieve() >= 0;
+    if (!dw_2->has_read_rows() && !typed.isEmpty())
+        dw_2->retrieve();
     if (typed.isEmpty() || Decimal::parse(typed))
         dw_2->set_filter("left(qovu_house_house_no, :length) = :typed", {{"length", typed.size()}, {"typed", typed}});
     dw_2->scroll_to_row(1);

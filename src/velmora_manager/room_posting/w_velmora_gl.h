@@ -38,9 +38,7 @@ private:
     Label* st_1 = add<Label>("st_1", "入住号：");
     u_singleedit* sle_2 = add<u_singleedit>("sle_2"); ///< the stay number; empty once the room number is edited
 
-    Value in_iden = 0; ///< the room's stay; null while the room has none
-    /// The rooms were read; if not, the next typed room number reads them.
-    bool has_room_list = false;
+    Value in_iden = 0;  ///< the room's stay; null while the room has none
     QString house_code; ///< the room's code
     Bill m_bill;        ///< the stay and room that the lines were looked up for, and keep
 };

@@ -91,12 +91,12 @@ void w_jz_dj_bd::offer_bills()
 
 void w_jz_dj_bd::list_bills()
 {
-    has_bill_list = dw_4->retrieve({globals().gstruserid}) >= 0;
+    dw_4->retrieve({globals().gstruserid});
 }
 
 void w_jz_dj_bd::follow_bill_number()
 {
-    if (!has_bill_list)
+    if (!dw_4->has_read_rows())
         list_bills();
     dw_4->show();
     dw_4->select_only(1);

@@ -22,8 +22,6 @@ private:
 
     Decimal in_iden;                   ///< the chosen bill
     std::optional<QString> unit_name1; ///< the venue's name, once it was read
-    /// The list of bills was read when the number got the focus; if not, the next typed number reads it.
-    bool has_bill_list = false;
 
     Button* cb_3 = add<Button>("cb_3", "&P 打印");
     u_mydatawindow* dw_4 = add<u_mydatawindow>("dw_4", "dw_sl_fyk_out_dj_01"); // drops down from sle_2
