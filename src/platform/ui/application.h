@@ -21,10 +21,10 @@ struct SystemError {
     QString event;
 };
 
-/// The running program: its start and end, the idle timer, and the road of keys to controls and windows.
-/// The one made last is the current one.
 class TypeAhead;
 
+/// The running program: its start and end, the idle timer, and the road of keys to controls and windows.
+/// The one made last is the current one.
 class Application : public QObject {
 public:
     Application();

@@ -118,11 +118,9 @@ void TypeAhead::visibility_changed(bool visible)
     const auto* hidden = qobject_cast<const QWindow*>(sender());
     if (visible || !hidden || !hidden->handle() || hidden->winId() != m_key_window)
         return;
-    const auto next = std::find_if(m_windows.rbegin(), m_windows.rend(), [hidden](const QPointer<QWidget>& window) {
-        return window && window->windowHandle() != hidden && window->isVisible() && !window->isMinimized();
-    });
-    const xcb_window_t next_id = next == m_windows.rend() ? XCB_NONE : id_of(**next);
-    if (next_id == XCB_NONE || !(*next)->windowHandle()->isExposed())
+    QWidget* next = latest_on_screen(hidden);
+    const xcb_window_t next_id = next ? id_of(*next) : XCB_NONE;
+    if (next_id == XCB_NONE || !next->windowHandle()->isExposed())
         return;
     xcb_connection_t* x = x_connection();
     xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, next_id, XCB_CURRENT_TIME);
@@ -160,8 +158,13 @@ QWidget* TypeAhead::focus_window() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    const auto shown = std::find_if(m_windows.rbegin(), m_windows.rend(), [](const QPointer<QWidget>& window) {
-        return window && window->isVisible() && !window->isMinimized();
+    return latest_on_screen(nullptr);
+}
+
+QWidget* TypeAhead::latest_on_screen(const QWindow* except) const
+{
+    const auto shown = std::find_if(m_windows.rbegin(), m_windows.rend(), [except](const QPointer<QWidget>& window) {
+        return window && window->windowHandle() != except && window->isVisible() && !window->isMinimized();
     });
     return shown == m_windows.rend() ? nullptr : shown->data();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QWidget;
+class QWindow;
 
 /// Brings every key, in the order typed, to the window that the program holds to have the focus when it comes to
 /// the key: the topmost modal window, else the window shown or activated last that is still on the screen.
@@ -40,6 +41,8 @@ protected:
 
 private:
     QWidget* focus_window() const;
+    /// The window shown or activated last that is still on the screen, other than `except`.
+    QWidget* latest_on_screen(const QWindow* except) const;
     void watch(QWidget& window);
     void visibility_changed(bool visible);
     /// Whether Qt would send a key to `target` now, and run its shortcuts there.

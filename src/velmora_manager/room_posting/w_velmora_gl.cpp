@@ -243,11 +243,11 @@ void w_velmora_gl::check_out_room()
     // The room number may have been edited, and the room may have changed hands, since the lines were looked up.
     const RowOutcome room =
         sqlca().select_row("select code from qovu_house where house_no = :number", {{"number", sle_1->text()}});
-    const QString room_code = room ? room.value().text() : house_code;
     if (room.failed()) {
         refuse_unread_stay(room);
         return;
     }
+    const QString room_code = room ? room.value().text() : house_code;
     const auto held_by = occupancy_of(sqlca(), room_code);
     if (!held_by) {
         refuse_unread_stay(held_by.error());
