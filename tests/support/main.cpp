@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gmock/gmock.h>
@@ -31,6 +32,10 @@ int main(int argc, char** argv)
         screens.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }
+    // Tests run on a desk without a print system, whatever this machine has: no CUPS settings lead anywhere, so prints
+    // go to the PDF printer. A test that wants a print server starts one of its own.
+    const QTemporaryDir no_print_system;
+    qputenv("CUPS_SERVERROOT", no_print_system.path().toLocal8Bit());
     const QApplication application(argc, argv);
     qputenv("QT_QPA_PLATFORM", platform); // for the programs that tests start
     return RUN_ALL_TESTS();

@@ -30,9 +30,7 @@ bool PrintQueue::is_possible()
 PrintQueue::PrintQueue()
 {
     configure();
-    m_daemon.start("/usr/sbin/cupsd",
-                   {"-f", "-c", m_folder.filePath("cupsd.conf"), "-s", m_folder.filePath("cups-files.conf")});
-    wait_until("the print server", [this] { return client("lpstat", {"-r"}) == "scheduler is running"; });
+    start();
 
     const QString driver = QFileInfo(m_driver_settings).baseName().replace("cups-pdf-", "cups-pdf:/");
     client("/usr/sbin/lpadmin",
@@ -107,6 +105,13 @@ void PrintQueue::hold_jobs() const
 void PrintQueue::resume() const
 {
     client("/usr/sbin/cupsenable", {"bills"});
+}
+
+void PrintQueue::start()
+{
+    m_daemon.start("/usr/sbin/cupsd",
+                   {"-f", "-c", m_folder.filePath("cupsd.conf"), "-s", m_folder.filePath("cups-files.conf")});
+    wait_until("the print server", [this] { return client("lpstat", {"-r"}) == "scheduler is running"; });
 }
 
 void PrintQueue::stop()

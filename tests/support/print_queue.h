@@ -29,8 +29,9 @@ public:
     /// The queue takes jobs but holds them, as a printer that is switched off; `resume` prints them.
     void hold_jobs() const;
     void resume() const;
-    /// Ends the server, as a print server that has gone away.
+    /// Ends the server, as a print server that has gone away; `start` brings it back with its printer and jobs.
     void stop();
+    void start();
 
 private:
     void configure();

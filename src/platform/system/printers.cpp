@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 
 #include <cups/cups.h>
+#include <string_view>
 
 namespace {
 
@@ -121,6 +122,24 @@ struct JobOptions {
     void add(const char* name, const char* value) { count = cupsAddOption(name, value, count, &options); }
 };
 
+/// Whether this workstation has a print system: the CUPS library is led to a server (by CUPS_SERVER, a client.conf or
+/// the local scheduler's socket), or a scheduler of its own is installed. A workstation without CUPS has none of them,
+/// and its library falls back to "localhost".
+bool has_print_system()
+{
+    if (std::string_view(cupsServer()) != "localhost")
+        return true;
+    return QFileInfo::exists(qEnvironmentVariable("CUPS_SERVERROOT", "/etc/cups") + "/cupsd.conf");
+}
+
+/// Whether the print server answers, be it only to say that it has no default printer.
+bool print_server_answers()
+{
+    ipp_t* answer = cupsDoRequest(CUPS_HTTP_DEFAULT, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    ippDelete(answer);
+    return answer != nullptr;
+}
+
 /// Sends the job to a system printer's queue, and reads whether the queue took it.
 bool queue_job(const QString& printer, const PrintJob& job)
 {
@@ -202,6 +221,10 @@ std::optional<QString> default_printer()
     // elsewhere unseen.
     if (const QString chosen = stored(*lines, default_key); !chosen.isEmpty())
         return chosen;
+    // Nor does one go to the PDF printer because the print system that holds the default cannot be asked for it: that
+    // printer is the default only where the system has none, or where there is no print system at all.
+    if (has_print_system() && !print_server_answers())
+        return std::nullopt;
     const QString of_system = QPrinterInfo::defaultPrinterName();
     return of_system.isEmpty() ? pdf_printer : of_system;
 }

@@ -55,8 +55,9 @@ struct PrinterFacts {
 /// Nothing for an unknown printer.
 std::optional<PrinterFacts> printer_facts(const QString& name);
 
-/// The one that the workstation chose, even while the system does not show it; else the system's own default.
-/// Nothing when the settings cannot be read.
+/// The one that the workstation chose, even while the system does not show it; else the system's own default, or the
+/// PDF printer where the system has none. Nothing when the settings cannot be read, and when no printer is chosen and
+/// the print system cannot be reached.
 std::optional<QString> default_printer();
 /// False for an unknown printer, and when the choice cannot be stored.
 [[nodiscard]] bool set_default_printer(const QString& name);

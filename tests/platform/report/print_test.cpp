@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cups/cups.h>
+
 using testing::AllOf;
 
 namespace {
@@ -162,6 +164,36 @@ TEST_F(PrintedReport, APrintCountsOnceTheQueueHasTakenIt)
     expect_box("提示", "打印失败!请检查打印机.");
     EXPECT_FALSE(report->print());
     EXPECT_EQ(print_count(), 0); // nor did the print go to the PDF printer in its stead
+}
+
+TEST_F(PrintedReport, GoesToThePdfPrinterOnlyOnADeskWithoutAPrintSystem)
+{
+    const QDir cups_settings(qEnvironmentVariable("CUPS_SERVERROOT"));
+    const struct {
+        const char* desk;
+        QString file;
+        QString text;
+    } desks[]{
+        {"without CUPS", {}, {}},
+        {"whose own print server is stopped", "cupsd.conf", "Listen localhost:631\n"},
+        {"led to a print server that is away", "client.conf", "ServerName " + cups_settings.filePath("away") + '\n'},
+    };
+    for (const auto& desk : desks) {
+        SCOPED_TRACE(desk.desk);
+        const bool is_without = desk.file.isEmpty();
+        QFile settings(cups_settings.filePath(desk.file));
+        if (!is_without) {
+            ASSERT_TRUE(settings.open(QIODevice::WriteOnly) && settings.write(desk.text.toUtf8()) > 0);
+            settings.close();
+            expect_box("提示", "打印失败!请检查打印机.");
+        }
+        cupsSetServer(nullptr); // the CUPS library reads its settings again, as at a start
+        EXPECT_EQ(report->print(), is_without);
+        EXPECT_EQ(print_count(), 1); // the one on the desk without CUPS
+        if (!is_without)
+            settings.remove();
+    }
+    cupsSetServer(nullptr);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "programs/common/libraries.h"
+#include "support/print_queue.h"
 #include "support/small_file_system.h"
 #include "support/window_test.h"
 
@@ -7,17 +8,18 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 
-using PrintedBill = WindowTest;
-
-TEST_F(PrintedBill, APrinterThatFailsIsToldAndTheCheckedOutBillIsPrintedOnceItIsBack)
-{
-    if (!SmallFileSystem::is_possible())
-        GTEST_SKIP() << "mounting a small file system needs root";
-    register_libraries();
-    load_sample_venue(); // its open bill 240 comes to 742.00
-    const auto checkout = [&] { return rows("select je from velmora_jz where in_iden = 240"); };
+/// Bill 240 of the sample venue, which comes to 742.00, checked out and printed by keys.
+class PrintedBill : public WindowTest {
+protected:
+    PrintedBill()
     {
-        const SmallFileSystem full_printer("prints");
+        register_libraries();
+        load_sample_venue();
+    }
+
+    /// The checkout is kept, though its print fails.
+    void check_out_with_a_failing_print()
+    {
         open("w_velmora_gl_01");
         fill("sle_2", "240");
         press(Qt::Key_Return);
@@ -30,12 +32,52 @@ TEST_F(PrintedBill, APrinterThatFailsIsToldAndTheCheckedOutBillIsPrintedOnceItIs
         EXPECT_EQ(print_count(), 0);
     }
 
-    open("w_jz_dj_bd");
-    fill("sle_2", "240");
-    press(Qt::Key_Return);
-    click("cb_3");
+    void reprint()
+    {
+        open("w_jz_dj_bd");
+        fill("sle_2", "240");
+        press(Qt::Key_Return);
+        click("cb_3");
+    }
+
+    QStringList checkout() { return rows("select je from velmora_jz where in_iden = 240"); }
+
+    const testing::Matcher<QString> whole_bill =
+        AllOf(Includes("结帐单据补打"), Includes("742.00"), Includes("柒佰肆拾贰元整"));
+};
+
+TEST_F(PrintedBill, APrinterThatFailsIsToldAndTheCheckedOutBillIsPrintedOnceItIsBack)
+{
+    if (!SmallFileSystem::is_possible())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    {
+        const SmallFileSystem full_printer("prints");
+        check_out_with_a_failing_print();
+    }
+    reprint();
     EXPECT_EQ(print_count(), 1);
-    EXPECT_THAT(last_print(), AllOf(Includes("结帐单据补打"), Includes("742.00"), Includes("柒佰肆拾贰元整")));
+    EXPECT_THAT(last_print(), whole_bill);
+    EXPECT_THAT(checkout(), ElementsAre("742"));
+}
+
+TEST_F(PrintedBill, ASystemDefaultWhoseServerIsDownIsToldAndTheBillIsPrintedThereOnceItIsBack)
+{
+    if (!PrintQueue::is_possible())
+        GTEST_SKIP() << "the print queue needs root";
+    PrintQueue queue; // its printer is the system's default, and none is chosen here
+    queue.stop();
+    check_out_with_a_failing_print();
+
+    queue.start();
+    reprint();
+    EXPECT_THAT(queue.text_of_job(1), whole_bill);
+
+    queue.hold_jobs(); // a paused queue keeps the job, and says nothing
+    reprint();
+    EXPECT_EQ(queue.job_count(), 2);
+    queue.resume();
+    EXPECT_THAT(queue.text_of_job(2), whole_bill);
+    EXPECT_EQ(print_count(), 0);
     EXPECT_THAT(checkout(), ElementsAre("742"));
 }
 
