@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <ranges>
@@ -139,4 +140,18 @@ void type_text(const QString& text)
 void give_up(const QString& reason)
 {
     throw std::runtime_error(reason.toStdString());
+}
+
+void when_dialog_shows(std::function<void(QDialog&)> steps, const QWidget* other_than)
+{
+    auto* watch = new QTimer;
+    watch->callOnTimeout([watch, other_than, steps = std::move(steps)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == other_than || !dialog->isVisible())
+            return;
+        watch->stop();
+        watch->deleteLater();
+        steps(*dialog);
+    });
+    watch->start(0);
 }

@@ -1,6 +1,8 @@
 #include "basic/printing/n_set_printer.h"
 
 #include "basic/printing/paper_table.h"
+#include "platform/system/settings_file.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/printer_dialogs.h"
 #include "platform/values/gbk.h"
 
@@ -53,9 +55,13 @@ bool store_orientation(const QString& name, PrinterSetup setup, std::int64_t cod
     return store_printer_setup(name, setup);
 }
 
-bool store_choice(const std::optional<PrinterChoice>& choice)
+/// Makes the printer chosen in a dialog the default with its settings, or tells that they cannot be stored.
+bool keep_choice(const PrinterChoice& choice)
 {
-    return choice && store_printer_setup(choice->printer, choice->setup) && set_default_printer(choice->printer);
+    if (store_printer_choice(choice.printer, choice.setup))
+        return true;
+    tell("提示", "保存失败!" + not_written(printer_settings_file));
+    return false;
 }
 
 } // namespace
@@ -191,13 +197,13 @@ int n_set_printer::of_setorientation(Value intorientation)
 
 int n_set_printer::of_printsetup(QWidget* owner)
 {
-    return answer(store_choice(choose_printer(owner)));
+    return answer(choose_printer(owner, keep_choice).has_value());
 }
 
 int n_set_printer::of_pagesetup(QWidget* owner, int& left, int& right, int& top, int& bottom)
 {
-    const std::optional<PrinterChoice> choice = choose_page_setup(owner);
-    if (!store_choice(choice))
+    const std::optional<PrinterChoice> choice = choose_page_setup(owner, keep_choice);
+    if (!choice)
         return -1;
     left = choice->margins.left();
     right = choice->margins.right();

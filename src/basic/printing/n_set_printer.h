@@ -9,8 +9,9 @@ class QWidget;
 
 /// The printer service: the workstation's printers, their papers, and the one that the next print goes to.
 ///
-/// It shows no message and caches nothing. Unless said otherwise a function answers 1, or -1 and leaves its
-/// arguments as they were. Papers go by the drivers' numbers, and their sizes are tenths of a millimetre.
+/// It caches nothing, and shows no message but in the system's dialogs, which tell a choice that cannot be stored and
+/// stay open. Unless said otherwise a function answers 1, or -1 and leaves its arguments as they were. Papers go by the
+/// drivers' numbers, and their sizes are tenths of a millimetre.
 class n_set_printer {
 public:
     /// The commands of of_printer(). Any other number stores the printer's settings again as they are.

@@ -2,6 +2,7 @@
 
 #include "basic/globals.h"
 #include "basic/printing/report_copy.h"
+#include "platform/system/settings_file.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/look.h"
@@ -104,8 +105,15 @@ void w_setprint::apply_saved_settings()
     dw_1->print_settings() = saved->settings;
     cbx_qszz->setChecked(saved->uses_default_paper);
     cbx_qszz->setEnabled(saved->uses_default_paper);
-    if (const Paper& paper = settings().paper; paper.number == Paper::user_defined)
-        printer.of_setpapersize(printer.of_getpbprinter(), paper.number, paper.size.width(), paper.size.height());
+    const Paper& paper = settings().paper;
+    if (paper.number != Paper::user_defined)
+        return;
+    // The printer takes the report's own size, which the window then shows. One that offers a user-defined paper
+    // refuses a size only when its settings cannot be written.
+    const bool is_set =
+        printer.of_setpapersize(printer.of_getpbprinter(), paper.number, paper.size.width(), paper.size.height()) == 1;
+    if (!is_set && printer.blnpaperlist[Paper::user_defined] && !paper.size.isEmpty())
+        tell("提示", not_written(printer_settings_file) + ",打印机的自定义纸张未能设为本报表保存的大小!");
 }
 
 void w_setprint::show_settings()

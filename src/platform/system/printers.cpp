@@ -13,7 +13,6 @@
 namespace {
 
 // Lines are "default=NAME" and "NAME=paper,width,length,orientation" with the prefix below.
-const QString settings_file = "printers.ini";
 const QString default_key = "default=";
 
 const QString pdf_folder = "prints";
@@ -25,7 +24,7 @@ QString setup_key(const QString& name)
 
 std::optional<QStringList> read_settings()
 {
-    return QFileInfo::exists(settings_file) ? read_lines(settings_file) : QStringList();
+    return QFileInfo::exists(printer_settings_file) ? read_lines(printer_settings_file) : QStringList();
 }
 
 QString stored(const QStringList& lines, const QString& key)
@@ -37,13 +36,25 @@ QString stored(const QStringList& lines, const QString& key)
     return {};
 }
 
-bool store(const QString& key, const QString& value)
+/// Sets the keys' values in one write, so that all of them are kept or none.
+bool store(const std::vector<std::pair<QString, QString>>& settings)
 {
     std::optional<QStringList> lines = read_settings();
     if (!lines)
         return false;
-    lines->removeIf([&](const QString& line) { return line.startsWith(key); });
-    return write_lines(settings_file, *lines << key + value);
+    for (const auto& [key, value] : settings) {
+        lines->removeIf([&](const QString& line) { return line.startsWith(key); });
+        *lines << key + value;
+    }
+    return write_lines(printer_settings_file, *lines);
+}
+
+QString setup_value(const PrinterSetup& setup)
+{
+    const QStringList fields{QString::number(setup.paper.number), QString::number(setup.paper.size.width()),
+                             QString::number(setup.paper.size.height()),
+                             setup.orientation == Orientation::landscape ? "landscape" : "portrait"};
+    return fields.join(',');
 }
 
 bool is_known(const QString& name)
@@ -231,7 +242,7 @@ std::optional<QString> default_printer()
 
 bool set_default_printer(const QString& name)
 {
-    return is_known(name) && store(default_key, name);
+    return is_known(name) && store({{default_key, name}});
 }
 
 std::optional<PrinterSetup> printer_setup(const QString& name)
@@ -248,10 +259,12 @@ std::optional<PrinterSetup> printer_setup(const QString& name)
 
 bool store_printer_setup(const QString& name, const PrinterSetup& setup)
 {
-    const QStringList fields{QString::number(setup.paper.number), QString::number(setup.paper.size.width()),
-                             QString::number(setup.paper.size.height()),
-                             setup.orientation == Orientation::landscape ? "landscape" : "portrait"};
-    return is_known(name) && store(setup_key(name), fields.join(','));
+    return is_known(name) && store({{setup_key(name), setup_value(setup)}});
+}
+
+bool store_printer_choice(const QString& name, const PrinterSetup& setup)
+{
+    return is_known(name) && store({{setup_key(name), setup_value(setup)}, {default_key, name}});
 }
 
 bool direct_to_printer(QPrinter& job, const QString& name)

@@ -12,6 +12,8 @@ class QPrinter;
 // The workstation's default printer and each printer's paper, kept in "printers.ini" in the working folder and
 // seeded from the system's. Every print reads this one place.
 
+inline const QString printer_settings_file = "printers.ini";
+
 enum class Orientation { printer_default, portrait, landscape };
 
 /// A paper by the number that printer drivers know it by.
@@ -65,6 +67,8 @@ std::optional<QString> default_printer();
 /// Nothing for an unknown printer, and when the settings cannot be read.
 std::optional<PrinterSetup> printer_setup(const QString& name);
 [[nodiscard]] bool store_printer_setup(const QString& name, const PrinterSetup& setup);
+/// Stores the setup and makes the printer the default, both or neither.
+[[nodiscard]] bool store_printer_choice(const QString& name, const PrinterSetup& setup);
 
 /// Directs a job to the named printer; for the PDF printer, to its next file.
 [[nodiscard]] bool direct_to_printer(QPrinter& job, const QString& name);

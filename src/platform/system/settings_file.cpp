@@ -3,6 +3,7 @@
 #include "platform/values/gbk.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -91,6 +92,11 @@ bool write_setting(const QString& path, const QString& section, const QString& k
     else
         *old = setting;
     return write_lines(path, *lines);
+}
+
+QString not_written(const QString& path)
+{
+    return "无法写入文件" + QFileInfo(path).fileName() + "(磁盘已满或没有写入权限)";
 }
 
 SettingsSection::SettingsSection(const QString& path, const QString& section)

@@ -19,6 +19,9 @@ std::optional<QStringList> read_lines(const QString& path);
 /// Sets one key of one `[section]` of an existing file, and keeps its other lines.
 [[nodiscard]] bool write_setting(const QString& path, const QString& section, const QString& key, const QString& value);
 
+/// How a window tells the operator that a settings file could not be written: "无法写入文件NAME(...)".
+QString not_written(const QString& path);
+
 /// The keys of one `[section]` of a settings file. Key names ignore case.
 class SettingsSection {
 public:

@@ -106,20 +106,52 @@ private:
     std::map<QString, PrinterSetup> m_confirmed;
 };
 
+/// A print dialog that closes on OK only once its choice is taken. By then it has set the job up to that choice.
+class KeepingPrintDialog : public QPrintDialog {
+public:
+    KeepingPrintDialog(QPrinter& job, QWidget* owner, std::function<bool()> is_kept)
+        : QPrintDialog(&job, owner), m_is_kept(std::move(is_kept))
+    {
+    }
+
+    void done(int result) override
+    {
+        if (result != Accepted || m_is_kept())
+            QPrintDialog::done(result);
+    }
+
+private:
+    std::function<bool()> m_is_kept;
+};
+
+bool is_kept(const PrinterChoice& choice, const ChoiceKeeper& keep)
+{
+    return !keep || keep(choice);
+}
+
 } // namespace
 
-std::optional<PrinterChoice> choose_printer(QWidget* owner)
+std::optional<PrinterChoice> choose_printer(QWidget* owner, const ChoiceKeeper& keep)
 {
     QPrinter job;
     start_on_default_printer(job);
-    QPrintDialog dialog(&job, owner);
+    std::optional<PrinterChoice> kept;
+    bool has_seen_paper = false;
+    KeepingPrintDialog dialog(job, owner, [&] {
+        PrinterChoice choice = choice_in(job);
+        if (!has_seen_paper)
+            choice.setup = printer_setup(choice.printer).value_or(choice.setup);
+        if (is_kept(choice, keep))
+            kept = choice;
+        return kept.has_value();
+    });
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize); // a file is the PDF printer
 
     // The dialog turns a user-defined paper into a standard one by itself, so its paper counts only once the operator
     // has confirmed it behind the properties button. The dialog's own handler of that button has shown the
     // properties and seen them closed before this one runs.
     const auto* properties = dialog.findChild<QAbstractButton*>("properties");
-    bool has_seen_paper = !properties;
+    has_seen_paper = !properties;
     PaperOnShow paper(dialog, job);
     if (properties) {
         QObject::connect(properties, &QAbstractButton::clicked, &dialog, [&] {
@@ -131,19 +163,22 @@ std::optional<PrinterChoice> choose_printer(QWidget* owner)
             }
         });
     }
-    if (!run_dialog(dialog))
-        return std::nullopt;
-    PrinterChoice choice = choice_in(job);
-    if (!has_seen_paper)
-        choice.setup = printer_setup(choice.printer).value_or(choice.setup);
-    return choice;
+    return run_dialog(dialog) ? kept : std::nullopt;
 }
 
-std::optional<PrinterChoice> choose_page_setup(QWidget* owner)
+std::optional<PrinterChoice> choose_page_setup(QWidget* owner, const ChoiceKeeper& keep)
 {
     QPrinter job;
     start_on_default_printer(job);
     QPageSetupDialog dialog(&job, owner);
-    const PaperOnShow paper(dialog, job);
-    return run_dialog(dialog) ? std::optional(choice_in(job)) : std::nullopt;
+    PaperOnShow paper(dialog, job);
+    // This dialog sets the job up only once it has closed, so a choice that is not taken opens it again, on that
+    // choice.
+    while (run_dialog(dialog)) {
+        const PrinterChoice choice = choice_in(job);
+        if (is_kept(choice, keep))
+            return choice;
+        paper.confirm();
+    }
+    return std::nullopt;
 }

@@ -3,22 +3,19 @@
 #include "basic/globals.h"
 #include "platform/system/settings_file.h"
 
-namespace {
-
-constexpr const char* file_name = "screen_protect.ini";
-
-} // namespace
-
 std::int64_t stored_idle_seconds()
 {
-    return read_lines(file_name).value_or(QStringList()).value(0).toLongLong();
+    return read_lines(idle_interval_file).value_or(QStringList()).value(0).toLongLong();
 }
 
-void save_idle_seconds(std::int64_t seconds)
+bool save_idle_seconds(std::int64_t seconds)
 {
+    // The lock keeps the interval that it had, rather than one that the next start would not know.
+    if (!write_lines(idle_interval_file, {QString::number(seconds)}))
+        return false;
     globals().g_time = seconds;
-    static_cast<void>(write_lines(file_name, {QString::number(seconds)}));
     arm_idle_timer();
+    return true;
 }
 
 void arm_idle_timer()

@@ -1,6 +1,7 @@
 #include "velmora/lock/w_set_idle.h"
 
 #include "basic/globals.h"
+#include "platform/system/settings_file.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/look.h"
@@ -43,7 +44,8 @@ void w_set_idle::save()
         const std::optional<std::int64_t> seconds = seconds_of_minutes(sle_1->text());
         if (!seconds)
             return tell("提示", "非数字");
-        save_idle_seconds(*seconds);
+        if (!save_idle_seconds(*seconds))
+            return tell("提示", "保存失败!" + not_written(idle_interval_file));
     }
     close();
 }

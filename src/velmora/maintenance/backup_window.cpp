@@ -44,5 +44,6 @@ void BackupWindow::offer_backup_path()
 
 void BackupWindow::remember_backup_path()
 {
-    static_cast<void>(write_lines(path_file, {path_prefix + sle_1->text()}));
+    if (!write_lines(path_file, {path_prefix + sle_1->text()}))
+        tell("提示", not_written(path_file) + ",本次的备份路径未能记住!");
 }

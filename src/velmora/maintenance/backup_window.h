@@ -17,7 +17,7 @@ protected:
 
     /// Offers the remembered path on opening, and lets cb_1 point it at "backup" in a chosen folder.
     void offer_backup_path();
-    /// Keeps the field's text for the next opening, if that can be done.
+    /// Keeps the field's text for the next opening, or tells that it cannot.
     void remember_backup_path();
 
     GroupBox* gb_1 = add<GroupBox>("gb_1", "备份路径及文件名称：");

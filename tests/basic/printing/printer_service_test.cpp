@@ -1,6 +1,7 @@
 #include "basic/printing/gf_setrowcolor.h"
 #include "basic/windows/w_center.h"
 #include "platform/ui/look.h"
+#include "support/hands.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -127,9 +128,25 @@ TEST_F(PrinterService, PageSetupGivesMarginsOnlyWhenItsChoiceIsStored)
     EXPECT_EQ(margins, (std::array{2000, 1500, 2500, 1000}));
     EXPECT_EQ(printer.of_getorientation(), Value(2));
 
+    // A choice that cannot be stored is told, and the dialog opens again on it, until it is cancelled.
     spoil_settings();
-    in_next_dialog(&QDialog::accept);
+    expect_box("提示", "保存失败!无法写入文件printers.ini(磁盘已满或没有写入权限)");
+    std::pair<bool, double> shown_again;
+    in_next_dialog([&](QDialog& dialog) {
+        dialog.findChild<QDoubleSpinBox*>("leftMargin")->setValue(30);
+        dialog.findChild<QAbstractButton*>("landscape")->click();
+        when_dialog_shows(
+            [&](QDialog& again) {
+                shown_again = {again.findChild<QAbstractButton*>("landscape")->isChecked(),
+                               again.findChild<QDoubleSpinBox*>("leftMargin")->value()};
+                again.reject();
+            },
+            nullptr);
+        dialog.accept();
+    });
     EXPECT_EQ(set_up_page(), -1);
+    EXPECT_EQ(shown_again, (std::pair{true, 30.0}));
+    EXPECT_EQ(margins, (std::array{2000, 1500, 2500, 1000}));
 }
 
 TEST_F(PrinterService, ThePrintDialogKeepsThePaperAndPrintsNothing)

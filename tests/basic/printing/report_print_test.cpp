@@ -2,6 +2,8 @@
 #include "basic/printing/gf_print.h"
 #include "basic/printing/n_set_printer.h"
 #include "platform/report/nested_report.h"
+#include "platform/system/settings_file.h"
+#include "support/small_file_system.h"
 #include "support/window_test.h"
 
 #include <QApplication>
@@ -291,6 +293,22 @@ TEST_F(ReportPrint, UnusableSavedValuesAreSkippedAndTwinRowsMerged)
         save();
     });
     EXPECT_THAT(saved(), ElementsAre("0984|12000|2|256|100|1|1000|1000|1000|1000"));
+}
+
+TEST_F(ReportPrint, ASavedPaperThatThePrinterCannotKeepIsTold)
+{
+    if (!SmallFileSystem::is_possible())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    store("'984', '1200', '1', '256', '100', '1', '1000', '1000', '1000', '1000'");
+    const SmallFileSystem disk("small", 16);
+    ASSERT_TRUE(QFile::rename("printers.ini", disk.path("printers.ini")));
+    ASSERT_TRUE(QFile::link(disk.path("printers.ini"), "printers.ini"));
+    disk.fill();
+    const std::optional<QStringList> settings = read_lines("printers.ini");
+
+    expect_box("提示", "无法写入文件printers.ini(磁盘已满或没有写入权限),打印机的自定义纸张未能设为本报表保存的大小!");
+    in_window([] {});
+    EXPECT_EQ(read_lines("printers.ini"), settings);
 }
 
 TEST_F(ReportPrint, AFailedOrDeclinedSaveWritesNothing)

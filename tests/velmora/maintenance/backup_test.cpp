@@ -4,6 +4,7 @@
 #include "platform/system/settings_file.h"
 #include "programs/common/libraries.h"
 #include "support/books.h"
+#include "support/small_file_system.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
 
@@ -159,6 +160,24 @@ TEST_F(Backup, TheUtilityGetsWholeArgumentsAndItsEndIsShown)
     });
     open_window("w_backup_x");
     EXPECT_THAT(*read_lines("backup_path.ini"), ElementsAre("path=9"));
+}
+
+TEST_F(Backup, APathThatCannotBeRememberedIsTold)
+{
+    if (!SmallFileSystem::is_possible())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const SmallFileSystem disk("small", 16);
+    ASSERT_TRUE(write_lines(disk.path("backup_path.ini"), {"path=old"}));
+    ASSERT_TRUE(QFile::link(disk.path("backup_path.ini"), "backup_path.ini"));
+    disk.fill();
+    const auto utility = stand_in("dbbackup", "exit 0");
+    when_opened("w_backup_x", [this] {
+        expect_box("提示", "无法写入文件backup_path.ini(磁盘已满或没有写入权限),本次的备份路径未能记住!");
+        EXPECT_EQ(run_utility("new"), "备份成功!");
+        click("cb_3");
+    });
+    open_window("w_backup_x");
+    EXPECT_THAT(*read_lines("backup_path.ini"), ElementsAre("path=old"));
 }
 
 } // namespace

@@ -62,7 +62,10 @@ TEST_F(Login, AFullDiskKeepsTheLastOperatorAsItWas)
     sql("insert into user_password (userid, username, password) values ('amy', '艾米', 'Ab')");
     sql("insert into app (code) values ('07')");
 
-    at_the_login([this] { enter_login("amy", "Ab"); });
+    at_the_login([this] {
+        expect_box("提示", "无法写入文件user.ini(磁盘已满或没有写入权限),下次启动不会显示本次登录的操作员!");
+        enter_login("amy", "Ab");
+    });
     EXPECT_EQ(globals().gtrusername, "艾米") << "only a convenience fails";
     EXPECT_EQ(read_lines("user.ini"), QStringList{"user=liming"});
 }
