@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QWindow>
@@ -69,6 +71,23 @@ bool route_key(QWidget& receiver, const QKeyEvent& event)
     if (window && window->is_open())
         window->key(key);
     return handled || (window && !window->is_open());
+}
+
+/// Passes a key pressed with Alt on without its text, and answers true once it has. Such a key is a command and
+/// never text: Qt has offered it as a shortcut to what owns its letter before it comes here, and no control may
+/// type it. The key with which a keyboard types more characters (AltGr) is no Alt. Menus keep the text, by which
+/// they find the item of a letter.
+bool pass_on_without_text(QObject& receiver, QKeyEvent& event)
+{
+    if (event.type() != QEvent::KeyPress || !event.modifiers().testFlag(Qt::AltModifier) || event.text().isEmpty() ||
+        !receiver.isWidgetType() || qobject_cast<QMenu*>(&receiver) || qobject_cast<QMenuBar*>(&receiver))
+        return false;
+    QKeyEvent command(event.type(), event.key(), event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
+                      event.nativeModifiers(), QString(), event.isAutoRepeat(), event.count(), event.device());
+    command.setTimestamp(event.timestamp());
+    QApplication::sendEvent(&receiver, &command); // which offers it to the receiver's parents as well
+    event.accept();
+    return true;
 }
 
 /// Undoes what a window manager does to a top-level window that the program's windows cannot have.
@@ -370,6 +389,8 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
         if (m_busy && !takes_input_while_busy(*receiver))
             return true;
         if (press_at_once(*receiver, *event))
+            return true;
+        if (event->type() == QEvent::KeyPress && pass_on_without_text(*receiver, *static_cast<QKeyEvent*>(event)))
             return true;
     }
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
