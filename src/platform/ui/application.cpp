@@ -90,6 +90,17 @@ bool pass_on_without_text(QObject& receiver, QKeyEvent& event)
     return true;
 }
 
+/// Moves the focus on from the focused control to the next that shares the access key of an ambiguous shortcut.
+/// Qt would take them in turns of its own, whatever has the focus.
+bool move_among_sharers(QObject& receiver, const QEvent& event)
+{
+    if (event.type() != QEvent::Shortcut || !receiver.isWidgetType())
+        return false;
+    const auto& shortcut = static_cast<const QShortcutEvent&>(event);
+    Window* window = shortcut.isAmbiguous() ? window_of(static_cast<QWidget*>(&receiver)) : nullptr;
+    return window && window->focus_next_owner_of(shortcut.key());
+}
+
 /// Undoes what a window manager does to a top-level window that the program's windows cannot have.
 void keep_window_as_designed(QWidget& window, const QEvent& event)
 {
@@ -388,7 +399,7 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
         wind_idle_timer();
         if (m_busy && !takes_input_while_busy(*receiver))
             return true;
-        if (press_at_once(*receiver, *event))
+        if (press_at_once(*receiver, *event) || move_among_sharers(*receiver, *event))
             return true;
         if (event->type() == QEvent::KeyPress && pass_on_without_text(*receiver, *static_cast<QKeyEvent*>(event)))
             return true;

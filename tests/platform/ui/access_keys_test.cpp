@@ -65,6 +65,52 @@ TEST_F(AccessKeys, AltWithALetterTypesNothingAndPressesOnlyWhatOwnsTheLetter)
     }
 }
 
+TEST_F(AccessKeys, ALetterSharedByButtonsMovesTheFocusToTheNextOfThemAfterTheFocusedControl)
+{
+    // Tab goes another way than the order of creation, and passes by the entry that only a click reaches.
+    ScratchWindow::define("w_shared", Window::Kind::separate, [this](ScratchWindow& window) {
+        auto* check_out = window.add<Button>("cb_check", "&S 结帐");
+        auto* clicked_only = window.add<LineEdit>("sle_click");
+        clicked_only->setFocusPolicy(Qt::ClickFocus);
+        auto* later = window.add<LineEdit>("sle_2");
+        auto* save = window.add<Button>("cb_save", "&S 保存");
+        auto* first = window.add<LineEdit>("sle_1");
+        auto* cancel = window.add<Button>("cb_cancel", "&C 取消");
+        for (Button* button : {check_out, save, cancel})
+            button->clicked += [this, button] { heard << button->objectName(); };
+        window.setLayout(down({first, save, later, check_out, cancel, clicked_only}));
+        window.set_tab_order({first, save, later, check_out, cancel});
+    });
+    open("w_shared");
+    const auto alt_s = [this] { press(Qt::Key_S, Qt::AltModifier); };
+    const std::vector<std::pair<std::function<void()>, QString>> steps{
+        {alt_s, "cb_save"},
+        {alt_s, "cb_check"},
+        {alt_s, "cb_save"},
+        {[&] { click("sle_2"); }, "sle_2"},
+        {alt_s, "cb_check"},
+        {[&] { click("sle_1"); }, "sle_1"},
+        {alt_s, "cb_save"},
+        {[&] { press(Qt::Key_Tab); }, "sle_2"},
+        {alt_s, "cb_check"},
+        {[&] { press(Qt::Key_Tab); }, "cb_cancel"},
+        {alt_s, "cb_save"},
+        {[&] { click("sle_click"); }, "sle_click"}, // which stands before sle_2, the next one that Tab visits
+        {alt_s, "cb_check"},
+    };
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        steps[index].first();
+        EXPECT_EQ(focused().toStdString(), steps[index].second.toStdString()) << "after step " << index + 1;
+    }
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    // With the other one disabled, the letter is the one button's own, and presses it.
+    control("cb_check").setEnabled(false);
+    click("sle_2");
+    alt_s();
+    EXPECT_THAT(heard, testing::ElementsAre("cb_save"));
+}
+
 TEST_F(AccessKeys, TheMenuBarAndItsDropDownsKeepTheirLetters)
 {
     register_window<FrameWindow>("w_frame");
