@@ -2,6 +2,7 @@
 #include "support/books.h"
 #include "support/pixels.h"
 #include "support/print_queue.h"
+#include "velmora/operators/operator_login.h"
 
 #include <QDir>
 #include <QThread>
@@ -279,6 +280,44 @@ TEST_P(RealProgramOnEveryDesk, TakesEveryKeyTypedAheadInTheOrderTyped)
         ASSERT_NO_THROW(desktop.wait_for("提示"));
         desktop.press("n");
     }
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+// A key pressed with Alt is a command and never text, on a keyboard whose AltGr types more characters; where two
+// buttons share the letter, it goes from the focus to the next of them, also after a bill has been saved and another
+// guest's called up.
+TEST_P(RealProgramOnEveryDesk, TakesAltWithALetterAsACommandAndNeverAsText)
+{
+    const QString other_guest = stored("select max(in_iden) from velmora_fyk").text();
+    const QStringList other_guests_digits = other_guest.split("", Qt::SkipEmptyParts);
+    bill = stored("select max_iden + 1 from night_group");
+    desktop.use_keyboard_layout("de");
+    desktop.launch(program, "velmora");
+    log_in("system");
+    choose_menu(4, 0); // 口令修改
+    desktop.wait_for(frame_title);
+    desktop.type("1");
+    desktop.press("alt+e alt+x Tab n ISO_Level3_Shift+q Tab n ISO_Level3_Shift+q Tab space"); // AltGr+q types @
+    confirm(); // 修改操作员口令成功!
+    wait_until("the new password", [&] { return static_cast<bool>(check_password(books, "system", "n@")); });
+    desktop.press("Escape");
+
+    desktop.wait_for(frame_title);
+    desktop.press("F4 Tab space");         // the console, and 开单
+    desktop.press(tabs_back(3) + "space"); // 切换 leads to the entry of the fee list
+    desktop.type("hpj");
+    desktop.press("Return ctrl+a 3 alt+s Return"); // 保存
+    confirm();
+    EXPECT_EQ(stored("select je from velmora_fyk where in_iden = :bill"), 84);
+    desktop.wait_for(frame_title);
+    desktop.press("alt+x alt+w alt+z " + other_guests_digits.join(' ') + " Return alt+s alt+s space"); // 结帐
+    desktop.wait_for("提示"); // 是否要结帐？
+    desktop.press("y");
+    wait_until("the checkout", [&] {
+        return books.select_row("select count(*) from velmora_jz where in_iden = :bill", {{"bill", other_guest}})
+                   .value() == 1;
+    });
+    confirm();
     EXPECT_EQ(close_the_frame(), 0);
 }
 

@@ -67,6 +67,11 @@ Desktop::Desktop(WindowManager window_manager) : m_window_manager_kind(window_ma
         throw std::runtime_error("openbox does not start");
 }
 
+void Desktop::use_keyboard_layout(const QString& layout) const
+{
+    output_of("setxkbmap", {layout});
+}
+
 void Desktop::launch(BackgroundProgram& process, const QString& name, const QStringList& arguments) const
 {
     process.setProcessEnvironment(environment);

@@ -35,6 +35,8 @@ public:
     /// What programs on this desktop find in their environment.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
+    /// Gives the keyboard a layout by its X name, such as "de", for the programs launched from now on.
+    void use_keyboard_layout(const QString& layout) const;
     /// Starts one of the built programs in the current folder.
     void launch(BackgroundProgram& process, const QString& name, const QStringList& arguments = {}) const;
 

@@ -118,7 +118,8 @@ void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     let_events_run();
     if (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier))
         key = Qt::Key_Backtab;
-    const bool is_character = key <= Qt::Key_AsciiTilde && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    // X gives a letter typed with Alt its text, as one typed alone; with Ctrl it gives a control character.
+    const bool is_character = key <= Qt::Key_AsciiTilde && !modifiers.testFlag(Qt::ControlModifier);
     const QString character(QChar(static_cast<char16_t>(key)));
     strike(key, modifiers, !is_character ? "" : modifiers & Qt::ShiftModifier ? character : character.toLower());
 }

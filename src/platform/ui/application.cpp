@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QWindow>
@@ -69,6 +71,34 @@ bool route_key(QWidget& receiver, const QKeyEvent& event)
     if (window && window->is_open())
         window->key(key);
     return handled || (window && !window->is_open());
+}
+
+/// Passes a key pressed with Alt on without its text, and answers true once it has. Such a key is a command and
+/// never text: Qt has offered it as a shortcut to what owns its letter before it comes here, and no control may
+/// type it. The key with which a keyboard types more characters (AltGr) is no Alt. Menus keep the text, by which
+/// they find the item of a letter.
+bool pass_on_without_text(QObject& receiver, QKeyEvent& event)
+{
+    if (event.type() != QEvent::KeyPress || !event.modifiers().testFlag(Qt::AltModifier) || event.text().isEmpty() ||
+        !receiver.isWidgetType() || qobject_cast<QMenu*>(&receiver) || qobject_cast<QMenuBar*>(&receiver))
+        return false;
+    QKeyEvent command(event.type(), event.key(), event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
+                      event.nativeModifiers(), QString(), event.isAutoRepeat(), event.count(), event.device());
+    command.setTimestamp(event.timestamp());
+    QApplication::sendEvent(&receiver, &command); // which offers it to the receiver's parents as well
+    event.accept();
+    return true;
+}
+
+/// Moves the focus on from the focused control to the next that shares the access key of an ambiguous shortcut.
+/// Qt would take them in turns of its own, whatever has the focus.
+bool move_among_sharers(QObject& receiver, const QEvent& event)
+{
+    if (event.type() != QEvent::Shortcut || !receiver.isWidgetType())
+        return false;
+    const auto& shortcut = static_cast<const QShortcutEvent&>(event);
+    Window* window = shortcut.isAmbiguous() ? window_of(static_cast<QWidget*>(&receiver)) : nullptr;
+    return window && window->focus_next_owner_of(shortcut.key());
 }
 
 /// Undoes what a window manager does to a top-level window that the program's windows cannot have.
@@ -369,7 +399,9 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
         wind_idle_timer();
         if (m_busy && !takes_input_while_busy(*receiver))
             return true;
-        if (press_at_once(*receiver, *event))
+        if (press_at_once(*receiver, *event) || move_among_sharers(*receiver, *event))
+            return true;
+        if (event->type() == QEvent::KeyPress && pass_on_without_text(*receiver, *static_cast<QKeyEvent*>(event)))
             return true;
     }
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&

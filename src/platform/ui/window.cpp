@@ -4,9 +4,11 @@
 #include "platform/ui/look.h"
 #include "platform/ui/windows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -166,15 +168,21 @@ void Window::on_escape(std::function<void()> action)
     };
 }
 
+std::vector<QWidget*> Window::tab_stops() const
+{
+    if (!m_tab_order.empty())
+        return m_tab_order;
+    std::vector<QWidget*> stops;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy())
+            stops.push_back(next);
+    }
+    return stops;
+}
+
 bool Window::focusNextPrevChild(bool forward)
 {
-    std::vector<QWidget*> stops = m_tab_order;
-    if (stops.empty()) {
-        for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
-            if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy())
-                stops.push_back(next);
-        }
-    }
+    std::vector<QWidget*> stops = tab_stops();
     if (!forward)
         std::ranges::reverse(stops);
     const QWidget* focused = focusWidget();
@@ -190,6 +198,58 @@ bool Window::focusNextPrevChild(bool forward)
         return false;
     window()->setAttribute(Qt::WA_KeyboardFocusChange);
     (*next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool Window::focus_next_owner_of(const QKeySequence& key)
+{
+    // What the key brings the focus to: a button of the letter, or the buddy of a label of it.
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    std::vector<QWidget*> owners;
+    for (QWidget* control : controls) {
+        QWidget* target = nullptr;
+        if (const auto* button = qobject_cast<QAbstractButton*>(control); button && button->shortcut() == key)
+            target = control;
+        else if (const auto* label = qobject_cast<QLabel*>(control);
+                 label && QKeySequence::mnemonic(label->text()) == key)
+            target = label->buddy();
+        if (target && window_of(target) == this && target->isVisible() && target->isEnabled() &&
+            (target->focusPolicy() & Qt::TabFocus) && std::ranges::find(owners, target) == owners.end())
+            owners.push_back(target);
+    }
+    if (owners.size() < 2)
+        return false;
+
+    // Each counts from its place in the tab order; one that Tab does not visit, after all that it visits.
+    const std::vector<QWidget*> stops = tab_stops();
+    const auto nowhere = std::ssize(stops);
+    const auto place_of = [&stops](const QWidget* widget) {
+        return std::ranges::find_if(
+                   stops, [widget](const QWidget* stop) { return stop == widget || stop->isAncestorOf(widget); }) -
+               stops.begin();
+    };
+    std::ranges::stable_sort(owners, {}, place_of);
+
+    // The turn goes on after the focused control. From one that Tab does not visit, it goes on with the next one
+    // in the focus chain that Tab visits.
+    const QWidget* focused = focusWidget();
+    auto next = std::ranges::find(owners, focused);
+    if (next != owners.end()) {
+        ++next;
+    } else if (focused) {
+        const QWidget* from = focused;
+        auto first_place = place_of(from) + 1;
+        for (qsizetype step = 0; first_place > nowhere && step < controls.size(); ++step) {
+            from = from->nextInFocusChain();
+            if (place_of(from) < nowhere)
+                first_place = place_of(from);
+        }
+        next = std::ranges::find_if(owners, [&](const QWidget* owner) { return place_of(owner) >= first_place; });
+    }
+    if (next == owners.end())
+        next = owners.begin();
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    (*next)->setFocus(Qt::ShortcutFocusReason);
     return true;
 }
 

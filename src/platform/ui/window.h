@@ -46,6 +46,9 @@ public:
     void move_to(QPoint position);
     void center_on_screen();
     void bring_to_front();
+    /// Moves the focus to the next control after the focused one, in tab order and around, of those whose access
+    /// key is `key`. False, and nothing moves, unless several controls share it.
+    bool focus_next_owner_of(const QKeySequence& key);
 
 protected:
     template<class T, class... Args>
@@ -78,6 +81,8 @@ private:
     friend class FrameWindow;
 
     Qt::WindowFlags decoration() const;
+    /// The controls that Tab visits, in its order.
+    std::vector<QWidget*> tab_stops() const;
     void fit_controls();
     void appear();
     void wait_until_closed();

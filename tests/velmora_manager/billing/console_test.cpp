@@ -508,6 +508,32 @@ TEST_F(BillingConsole, AddsFromTheFeeCodeEntryByKeyAndChecksOutOnlyACalledUpBill
     EXPECT_EQ(print_count(), 0);
 }
 
+// Alt with a letter is a command and never text, and Alt+S turns between 保存 and 结帐 from where the focus is.
+TEST_F(BillingConsole, WorksABillByAccessKeysWhateverTheyDidBefore)
+{
+    store_line(240, 1, "system");
+    press(Qt::Key_N, Qt::AltModifier); // 开单
+    double_click_item("tv_3", "青岛啤酒");
+    type("2");
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(focused(), "cb_1");
+    expect_box_closed_by(Qt::Key_Return, "提示", "保存成功");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focused(), "sle_2");
+
+    for (const Qt::Key letter : {Qt::Key_X, Qt::Key_W, Qt::Key_Z})
+        press(letter, Qt::AltModifier);
+    type("240\n");
+    press(Qt::Key_S, Qt::AltModifier);
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(focused(), "cb_3");
+    expect_box("提示", "是否要结帐？", yes);
+    expect_box("提示", "结帐成功!");
+    press(Qt::Key_Space);
+    EXPECT_THAT(rows("select in_iden, je from velmora_jz"), ElementsAre("240|68"));
+    EXPECT_THAT(stored_lines(), ElementsAre("42|1|11|2|25"));
+}
+
 TEST_F(BillingConsole, AConsoleOpenedWithoutTheServersTimeReadsItForItsLinesAndItsCheckout)
 {
     press(Qt::Key_Escape);
