@@ -156,9 +156,6 @@ std::vector<Window*> FrameWindow::sheets() const
 void FrameWindow::take_sheet(Window& sheet)
 {
     const QSize designed = sheet.size();
-    std::vector<QPoint> taken; // the corners of the sheets open before
-    for (const QMdiSubWindow* border : sheet_borders())
-        taken.push_back(border->pos());
     QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration());
     border->setAttribute(Qt::WA_DeleteOnClose, false);
     border->hide();
@@ -167,9 +164,18 @@ void FrameWindow::take_sheet(Window& sheet)
     border->setEnabled(sheet.m_has_border); // or a click would raise a backdrop over the other sheets
     if (!sheet.m_has_border)
         return border->setGeometry(m_client_area->viewport()->rect());
-    border->resize(designed.grownBy(border->contentsMargins()).boundedTo(m_client_area->size().expandedTo(designed)));
+    border->resize(designed.grownBy(border->contentsMargins()));
+}
+
+void FrameWindow::place_sheet(QWidget& border)
+{
+    std::vector<QPoint> taken; // the corners of the sheets open before
+    for (const QMdiSubWindow* other : sheet_borders()) {
+        if (other != &border)
+            taken.push_back(other->pos());
+    }
     // Not where Qt would put it, beside the others and partly out of sight.
-    border->move(cascade_position(taken, border->size(), border->contentsMargins().top()));
+    border.move(cascade_position(taken, border.size(), border.contentsMargins().top()));
 }
 
 // Each sheet opens one title bar lower and further right than the sheet opened last, so that the title of every
