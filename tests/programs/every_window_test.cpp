@@ -94,7 +94,8 @@ QStringList out_of_sight(Window& window)
     if (window.is_in_frame() && !window.outer().parentWidget()->rect().contains(window.outer().geometry()))
         cut << "the sheet, " + described(window.outer().geometry());
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!dynamic_cast<Control*>(widget) || !widget->isVisible() || widget->size().isEmpty())
+        if (!dynamic_cast<Control*>(widget) || window_of(widget) != &window || !widget->isVisible() ||
+            widget->size().isEmpty())
             continue;
         bool is_in_a_grid = false;
         QRect shown = widget->rect();
@@ -122,7 +123,8 @@ QStringList grids_that_scroll_across(Window& window)
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         auto* grid = dynamic_cast<Grid*>(widget);
         const bool is_a_corner = window.class_name() == "w_filter" && widget->objectName() == "dw_2";
-        if (!grid || !grid->isVisible() || grid->definition().print.preview || is_a_corner)
+        if (!grid || window_of(grid) != &window || !grid->isVisible() || grid->definition().print.preview ||
+            is_a_corner)
             continue;
         for (const QScrollBar* bar : grid->findChildren<QScrollBar*>()) {
             if (bar->orientation() == Qt::Horizontal && bar->maximum() > 0)
@@ -169,12 +171,18 @@ protected:
         apply_menu_rights(*m_menu); // as after the login of "system"; the rights editors show its catalogue
     }
 
-    /// Opens each window and runs `look_at` on it once it is shown; then closes every window but `staying`.
-    void open_and_discard_each(const std::function<void(Window&)>& look_at, const Window* staying = nullptr)
+    /// Opens each window and runs `look_at` on it once it is shown; then closes every window but those `staying`,
+    /// which are opened again before the next where one has closed them.
+    void open_and_discard_each(const std::function<void(Window&)>& look_at, const QStringList& staying = {})
     {
+        const auto stays = [&](const Window* window) { return staying.contains(window->class_name()); };
         for (const QString& name : window_classes()) {
-            if (staying && name == staying->class_name())
+            if (staying.contains(name))
                 continue;
+            for (const QString& stayer : staying) {
+                if (!is_open(stayer))
+                    open(stayer);
+            }
             SCOPED_TRACE(name.toStdString());
             bool was_shown = false;
             QTimer watch; // a modal window holds its opener up
@@ -184,7 +192,7 @@ protected:
                     watch.stop();
                     look_at(*window);
                     for (Window* open : open_windows()) {
-                        if (open != staying)
+                        if (!stays(open))
                             open->discard();
                     }
                 }
@@ -246,24 +254,25 @@ TEST_F(EveryWindow, OpensOnTheSampleVenueAfterANightWithNoCaptionOrValueCutShort
     });
 }
 
-// Inside the frame, as a cashier opens them. On a screen as wide as 1366 pixels, the grids need not scroll.
+// Inside the frame, as a cashier opens them, beside the console that stays open all night. On a screen as wide as
+// 1366 pixels, the grids need not scroll.
 TEST_F(EveryWindow, FitsTheScreenWithEveryButtonAndFieldInSight)
 {
     load_sample_venue();
     do_business();
-    Window* frame = open("w_main_window");
-    ASSERT_TRUE(frame);
-    EXPECT_THAT(out_of_sight(*frame), IsEmpty());
-    const bool is_wide = frame->screen()->availableSize().width() >= 1366;
+    const bool is_wide = QGuiApplication::primaryScreen()->availableSize().width() >= 1366;
     open_and_discard_each(
         [&](Window& window) {
             screenshot("in_frame/" + window.class_name());
-            EXPECT_THAT(out_of_sight(window), IsEmpty());
-            if (is_wide) {
-                EXPECT_THAT(grids_that_scroll_across(window), IsEmpty());
+            for (Window* shown : open_windows()) {
+                SCOPED_TRACE(shown->class_name().toStdString());
+                EXPECT_THAT(out_of_sight(*shown), IsEmpty());
+                if (is_wide) {
+                    EXPECT_THAT(grids_that_scroll_across(*shown), IsEmpty());
+                }
             }
         },
-        frame);
+        {"w_main_window", "w_velmora_gl_01"});
 }
 
 /// The sweeps above, run again by this test program on a real X server with a small screen, with a window manager

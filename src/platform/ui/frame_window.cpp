@@ -167,21 +167,27 @@ void FrameWindow::take_sheet(Window& sheet)
     border->resize(designed.grownBy(border->contentsMargins()));
 }
 
-void FrameWindow::place_sheet(QWidget& border)
+void FrameWindow::place_sheet(Window& sheet)
 {
+    QWidget& border = sheet.outer();
     std::vector<QPoint> taken; // the corners of the sheets open before
     for (const QMdiSubWindow* other : sheet_borders()) {
         if (other != &border)
             taken.push_back(other->pos());
     }
     // Not where Qt would put it, beside the others and partly out of sight.
-    border.move(cascade_position(taken, border.size(), border.contentsMargins().top()));
+    const QPoint corner = cascade_position(taken, border.size(), border.contentsMargins().top());
+    border.move(corner);
+    const QSize room = m_client_area->viewport()->size() - QSize(corner.x(), corner.y());
+    if (border.width() > room.width() || border.height() > room.height())
+        sheet.fit_controls(room.expandedTo({0, 0}));
 }
 
 // Each sheet opens one title bar lower and further right than the sheet opened last, so that the title of every
 // sheet stays in sight. Where that would reach out of the client area, a new round of the cascade begins at the top,
 // one title bar further right than the round before, so that no sheet opens exactly on another. A place that an open
-// sheet holds is passed over; when every place that fits is held, the sheet reaches out on the right.
+// sheet holds is passed over; when every place that fits is held, the sheet goes on to the right, where place_sheet
+// makes it narrower as far as its controls allow.
 QPoint FrameWindow::cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const
 {
     if (step <= 0)

@@ -63,7 +63,7 @@ void Window::move_to(QPoint position)
 
 void Window::center_on_screen()
 {
-    fit_controls();
+    fit_controls(room());
     const QRect area = m_sheet_border ? m_sheet_border->parentWidget()->rect() : screen()->availableGeometry();
     const QSize free = (area.size() - outer().size()).expandedTo({0, 0});
     move_to(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
@@ -112,9 +112,8 @@ QSize Window::room() const
     return m_sheet_border ? m_sheet_border->parentWidget()->size() : screen()->availableGeometry().size();
 }
 
-void Window::fit_controls()
+void Window::fit_controls(QSize room)
 {
-    const QSize room = this->room();
     do {
         if (layout())
             layout()->activate();
@@ -145,12 +144,12 @@ bool Window::give_way(int shortfall)
 
 void Window::appear()
 {
-    fit_controls();
+    fit_controls(room());
     if (!m_was_placed && !m_sheet_border)
         center_on_screen();
     else if (auto* frame = dynamic_cast<FrameWindow*>(window_of(m_sheet_border));
              frame && !m_was_placed && m_has_border)
-        frame->place_sheet(*m_sheet_border);
+        frame->place_sheet(*this);
     const QPointer<QWidget> wanted = focusWidget();
     if (m_opens_maximized)
         outer().setWindowState(Qt::WindowMaximized);

@@ -84,7 +84,8 @@ private:
     Qt::WindowFlags decoration() const;
     /// The most that the window may take: the screen's free area, or the frame's client area for a sheet.
     QSize room() const;
-    void fit_controls();
+    /// Makes the window as large as its controls need, and no larger than `room` where they can do with less.
+    void fit_controls(QSize room);
     /// Takes `shortfall` pixels from each preferred width that still has some to give, and answers whether one had.
     bool give_way(int shortfall);
     void appear();

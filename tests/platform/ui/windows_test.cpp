@@ -147,10 +147,11 @@ TEST_F(Windows, SheetsOpenCascadedAndBeginAgainWhereTheyWouldReachOut)
     frame->resize(900, 600);
     settle();
     const QRect room({}, frame->client_area().viewport()->size());
-    const auto open_sheet = [&](const QString& name, QSize size = {}) -> const QWidget& {
-        ScratchWindow::define(name, Window::Kind::sheet, [size](ScratchWindow& window) {
+    const auto open_sheet = [&](const QString& name, QSize size = {}, QSize least = {}) -> const QWidget& {
+        ScratchWindow::define(name, Window::Kind::sheet, [size, least](ScratchWindow& window) {
             if (size.isValid())
                 window.resize(size);
+            window.setMinimumSize(least);
         });
         return open(name)->outer();
     };
@@ -186,18 +187,26 @@ TEST_F(Windows, SheetsOpenCascadedAndBeginAgainWhereTheyWouldReachOut)
     EXPECT_EQ(open_sheet("w_11").pos(), expected);
     EXPECT_FALSE(lies_on_another());
 
-    // Larger ones, whose few places are held, open beside the others too; where no free place fits, a sheet reaches
-    // out on the right, its title bar in sight.
-    const std::vector<std::tuple<QString, QSize, bool>> larger{
-        {"w_wide", room.size() - QSize(120, 60), true},
-        {"w_whole", room.size(), false},
-        {"w_whole_too", room.size(), false},
+    // Larger ones, whose few places are held, open beside the others too. Where no free place has room for one, it
+    // opens narrower, beside the others still; one whose controls need the whole room reaches out on the right, its
+    // title bar in sight.
+    struct Larger {
+        QString name;
+        QSize size;
+        QSize least;
+        bool fits;
     };
-    for (const auto& [name, size, fits] : larger) {
-        const QWidget& border = open_sheet(name, size);
+    const std::vector<Larger> larger{
+        {"w_wide", room.size() - QSize(120, 60), {}, true},
+        {"w_whole", room.size(), {}, true},
+        {"w_whole_too", room.size(), {}, true},
+        {"w_unyielding", room.size(), room.size(), false},
+    };
+    for (const auto& [name, size, least, fits] : larger) {
+        const QWidget& border = open_sheet(name, size, least);
         EXPECT_FALSE(lies_on_another()) << qPrintable(name);
         EXPECT_EQ(room.contains(border.geometry()), fits) << qPrintable(name);
-        if (!fits) {
+        if (size == room.size()) {
             EXPECT_EQ(border.pos().y(), 0) << qPrintable(name);
         }
     }
