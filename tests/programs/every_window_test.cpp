@@ -1,4 +1,5 @@
 #include "programs/common/libraries.h"
+#include "support/desktop.h"
 #include "support/window_test.h"
 #include "velmora/menus/main_menus.h"
 #include "velmora/rights/menu_rights.h"
@@ -7,6 +8,7 @@
 #include "velmora_manager/settlement/settlement.h"
 
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -27,11 +29,11 @@ bool holds(const QWidget& widget, int width, const QString& text, int extra = 0)
 }
 
 /// The visible captions of the window's controls and tabs that are cut short, and the window if it does not fit the
-/// smallest screen that the program is made for.
+/// screen.
 QStringList clipped_captions(Window& window)
 {
     QStringList clipped;
-    if (window.outer().width() > 1366 || window.outer().height() > 768)
+    if (window.outer().width() > test_screen_size().width() || window.outer().height() > test_screen_size().height())
         clipped << QString("the window, %1 x %2").arg(window.outer().width()).arg(window.outer().height());
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisible())
@@ -74,6 +76,64 @@ QStringList clipped_captions(Window& window)
     return clipped;
 }
 
+QString described(const QRect& area)
+{
+    return QString("%1 x %2 at %3, %4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+}
+
+/// The window, if it does not lie within the screen, or a sheet within the frame's client area; and the visible
+/// controls of the window that do not show whole, cut by the edge of the screen, of the client area or of what holds
+/// them. The parts of a grid, which scrolls, do not count.
+QStringList out_of_sight(Window& window)
+{
+    QStringList cut;
+    const QRect screen = window.screen()->availableGeometry();
+    const QWidget& top = *window.window();
+    if (!screen.contains(top.frameGeometry()))
+        cut << "the window, " + described(top.frameGeometry());
+    if (window.is_in_frame() && !window.outer().parentWidget()->rect().contains(window.outer().geometry()))
+        cut << "the sheet, " + described(window.outer().geometry());
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!dynamic_cast<Control*>(widget) || window_of(widget) != &window || !widget->isVisible() ||
+            widget->size().isEmpty())
+            continue;
+        bool is_in_a_grid = false;
+        QRect shown = widget->rect();
+        for (const QWidget* part = widget; !part->isWindow(); part = part->parentWidget()) {
+            is_in_a_grid = is_in_a_grid || (part != widget && dynamic_cast<const Grid*>(part));
+            shown = shown.translated(part->pos()) & part->parentWidget()->rect();
+        }
+        shown = shown.translated(top.mapToGlobal(QPoint())) & screen;
+        if (!is_in_a_grid && shown.size() != widget->size())
+            cut << QString("%1 shows %2 x %3 of %4 x %5")
+                       .arg(widget->objectName())
+                       .arg(shown.width())
+                       .arg(shown.height())
+                       .arg(widget->width())
+                       .arg(widget->height());
+    }
+    return cut;
+}
+
+/// The visible grids of the window that scroll across, so that a column of their rows is out of sight. The print
+/// preview shows its page as the paper has it, and the filter shows a corner of the caller's rows; they do not count.
+QStringList grids_that_scroll_across(Window& window)
+{
+    QStringList scrolling;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        auto* grid = dynamic_cast<Grid*>(widget);
+        const bool is_a_corner = window.class_name() == "w_filter" && widget->objectName() == "dw_2";
+        if (!grid || window_of(grid) != &window || !grid->isVisible() || grid->definition().print.preview ||
+            is_a_corner)
+            continue;
+        for (const QScrollBar* bar : grid->findChildren<QScrollBar*>()) {
+            if (bar->orientation() == Qt::Horizontal && bar->maximum() > 0)
+                scrolling << QString("%1 by %2").arg(grid->objectName()).arg(bar->maximum());
+        }
+    }
+    return scrolling;
+}
+
 /// Stores in the first row of each grid that has rows, in every number that it takes as typed, the widest value that
 /// its column holds and that the window accepts: the negative one, or else the positive one.
 void fill_with_widest_numbers(Window& window)
@@ -111,11 +171,18 @@ protected:
         apply_menu_rights(*m_menu); // as after the login of "system"; the rights editors show its catalogue
     }
 
-    /// Pictures are taken, and captions measured, of the windows with rows in them only. Taking the picture measures
-    /// the values in the grids.
-    void open_and_discard_each(bool look_at_each)
+    /// Opens each window and runs `look_at` on it once it is shown; then closes every window but those `staying`,
+    /// which are opened again before the next where one has closed them.
+    void open_and_discard_each(const std::function<void(Window&)>& look_at, const QStringList& staying = {})
     {
+        const auto stays = [&](const Window* window) { return staying.contains(window->class_name()); };
         for (const QString& name : window_classes()) {
+            if (staying.contains(name))
+                continue;
+            for (const QString& stayer : staying) {
+                if (!is_open(stayer))
+                    open(stayer);
+            }
             SCOPED_TRACE(name.toStdString());
             bool was_shown = false;
             QTimer watch; // a modal window holds its opener up
@@ -123,12 +190,11 @@ protected:
                 if (Window* window = find_window(name); window && window->is_on_show()) {
                     was_shown = true;
                     watch.stop();
-                    if (look_at_each) {
-                        fill_with_widest_numbers(*window);
-                        screenshot(name);
-                        EXPECT_THAT(clipped_captions(*window), IsEmpty());
+                    look_at(*window);
+                    for (Window* open : open_windows()) {
+                        if (!stays(open))
+                            open->discard();
                     }
-                    discard_windows();
                 }
             });
             watch.start(20);
@@ -170,16 +236,74 @@ private:
 
 TEST_F(EveryWindow, OpensOnAnEmptyVenue)
 {
-    open_and_discard_each(false);
+    open_and_discard_each([](Window&) {});
 }
 
+// Pictures are taken, and captions measured, of the windows with rows in them only. Taking the picture measures the
+// values in the grids.
 TEST_F(EveryWindow, OpensOnTheSampleVenueAfterANightWithNoCaptionOrValueCutShort)
 {
     // The same screen at every scale that the program is tried at.
-    ASSERT_EQ(QGuiApplication::primaryScreen()->availableSize(), QSize(1366, 768));
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableSize(), test_screen_size());
     load_sample_venue();
     do_business();
-    open_and_discard_each(true);
+    open_and_discard_each([this](Window& window) {
+        fill_with_widest_numbers(window);
+        screenshot(window.class_name());
+        EXPECT_THAT(clipped_captions(window), IsEmpty());
+    });
+}
+
+// Inside the frame, as a cashier opens them, beside the console that stays open all night. On a screen as wide as
+// 1366 pixels, the grids need not scroll.
+TEST_F(EveryWindow, FitsTheScreenWithEveryButtonAndFieldInSight)
+{
+    load_sample_venue();
+    do_business();
+    const bool is_wide = QGuiApplication::primaryScreen()->availableSize().width() >= 1366;
+    open_and_discard_each(
+        [&](Window& window) {
+            screenshot("in_frame/" + window.class_name());
+            for (Window* shown : open_windows()) {
+                SCOPED_TRACE(shown->class_name().toStdString());
+                EXPECT_THAT(out_of_sight(*shown), IsEmpty());
+                if (is_wide) {
+                    EXPECT_THAT(grids_that_scroll_across(*shown), IsEmpty());
+                }
+            }
+        },
+        {"w_main_window", "w_velmora_gl_01"});
+}
+
+/// The sweeps above, run again by this test program on a real X server with a small screen, with a window manager
+/// and without one, as a kiosk runs.
+class EveryWindowOnASmallDesk : public testing::TestWithParam<Desktop::WindowManager> {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryWindowOnASmallDesk,
+                         testing::Values(Desktop::WindowManager::openbox, Desktop::WindowManager::none),
+                         [](const auto& desk) {
+                             return desk.param == Desktop::WindowManager::none ? "Kiosk" : "Managed";
+                         });
+
+TEST_P(EveryWindowOnASmallDesk, FitsEveryWindowOnTheScreenWithNoCaptionOrValueCutShort)
+{
+    const QSize screen(1024, 768);
+    Desktop desktop(GetParam(), screen);
+    desktop.environment.insert("VELMORA_SCREEN", QString("%1x%2").arg(screen.width()).arg(screen.height()));
+    if (const QString pictures = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !pictures.isEmpty()) {
+        const QString desk = GetParam() == Desktop::WindowManager::none ? "kiosk" : "managed";
+        desktop.environment.insert(
+            "VELMORA_SCREENSHOTS",
+            QString("%1/%2x%3-%4").arg(pictures).arg(screen.width()).arg(screen.height()).arg(desk));
+    }
+    BackgroundProgram sweep;
+    sweep.setProcessEnvironment(desktop.environment);
+    sweep.setProcessChannelMode(QProcess::MergedChannels);
+    sweep.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=EveryWindow.OpensOnTheSample*:EveryWindow.FitsTheScreen*", "--gtest_brief=1"});
+    ASSERT_TRUE(sweep.waitForFinished(240'000)) << "the sweep has not ended";
+    EXPECT_EQ(sweep.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(sweep.exitCode(), 0) << sweep.readAll().toStdString();
 }
 
 TEST_F(EveryWindow, FindsTheQueryOfEachLayoutUsable)

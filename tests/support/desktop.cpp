@@ -48,10 +48,18 @@ void wait_until(const QString& what, const std::function<bool()>& condition)
     }
 }
 
-Desktop::Desktop(WindowManager window_manager) : m_window_manager_kind(window_manager)
+QSize test_screen_size()
+{
+    const QRegularExpressionMatch size =
+        QRegularExpression(R"(^(\d+)x(\d+)$)").match(qEnvironmentVariable("VELMORA_SCREEN"));
+    return size.hasMatch() ? QSize(size.captured(1).toInt(), size.captured(2).toInt()) : QSize(1366, 768);
+}
+
+Desktop::Desktop(WindowManager window_manager, QSize screen) : m_window_manager_kind(window_manager)
 {
     // The server picks a free display number and prints it once it is ready.
-    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp", "-noreset", "-fbdir",
+    const QString pixels = QString("%1x%2x24").arg(screen.width()).arg(screen.height()); // and 24 bits to each
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", pixels, "-nolisten", "tcp", "-noreset", "-fbdir",
                             m_screen_folder.path()});
     if (!m_server.waitForReadyRead(patience_ms))
         throw std::runtime_error("Xvfb does not start: " + m_server.readAllStandardError().toStdString());

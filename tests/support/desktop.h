@@ -18,6 +18,9 @@ public:
     QString output_of(const QString& program, const QStringList& arguments);
 };
 
+/// The size of the screen on which tests show their windows: VELMORA_SCREEN, such as "1024x768", or else 1366 x 768.
+QSize test_screen_size();
+
 /// Waits until `condition` holds. Throws std::runtime_error, naming `what`, when it never does.
 void wait_until(const QString& what, const std::function<bool()>& condition);
 
@@ -30,7 +33,7 @@ public:
         none, ///< as a kiosk runs: no window sizes, places or focuses the windows but the program itself
     };
 
-    explicit Desktop(WindowManager window_manager = WindowManager::openbox);
+    explicit Desktop(WindowManager window_manager = WindowManager::openbox, QSize screen = {1366, 768});
 
     /// What programs on this desktop find in their environment.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

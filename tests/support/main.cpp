@@ -1,3 +1,5 @@
+#include "support/desktop.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -20,14 +22,15 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     qInstallMessageHandler(report_warning);
 
-    // Without a display, windows open on the smallest screen that the program must fit, at the scale asked for.
+    // Without a display, windows open on a screen of the size asked for (test_screen_size), at the scale asked for.
     const QByteArray platform = qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen").toLocal8Bit();
     const double scale = std::max(1.0, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    const QSize screen = test_screen_size();
     QTemporaryFile screens;
     if (platform == "offscreen" && screens.open()) {
         screens.write(QString(R"({"screens": [{"name": "desk", "width": %1, "height": %2, "logicalDpi": 96}]})")
-                          .arg(qRound(1366 * scale))
-                          .arg(qRound(768 * scale))
+                          .arg(qRound(screen.width() * scale))
+                          .arg(qRound(screen.height() * scale))
                           .toUtf8());
         screens.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());

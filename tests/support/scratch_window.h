@@ -6,6 +6,7 @@
 class ScratchWindow : public Window {
 public:
     using Window::add;
+    using Window::prefer_width;
     using Window::set_tab_order;
 
     /// Registers a window class whose constructor is `build`.

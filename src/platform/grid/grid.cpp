@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -174,6 +175,12 @@ QRect Grid::reveal(int row, const QString& name)
         return {};
     view().bring_into_view(has_row(row) ? row : std::max(current_row(), 1), element);
     return view().area_of(row, *element).translated(view().widget().pos());
+}
+
+int Grid::whole_width() const
+{
+    return definition().width() * definition().zoom / 100 + 2 * frameWidth() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 QSize Grid::sizeHint() const

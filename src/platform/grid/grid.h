@@ -80,6 +80,9 @@ public:
     /// Where an element is in the grid, for that row and once scrolled into view. Empty when it is not shown.
     QRect reveal(int row, const QString& name);
 
+    /// How wide the grid must be to show its columns whole, beside a vertical scroll bar.
+    int whole_width() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;

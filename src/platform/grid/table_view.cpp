@@ -247,12 +247,15 @@ private:
     const Layout& design() const { return m_grid.definition(); }
     int zoomed(int designed) const { return designed * design().zoom / 100; }
 
-    /// The columns fill the control. They give way a little before a scroll bar appears.
+    /// The columns fill the control. Where they need more room, they give way by a twentieth at most, so that a few
+    /// pixels too few bring no scroll bar; beyond that they keep their designed widths and the grid scrolls, so that
+    /// what a column holds is never cut short.
     BandPlace place() const
     {
+        constexpr double most_given_way = 0.95;
         const double zoom = design().zoom / 100.0;
         const double fit = m_table.viewport()->width() / std::max(1.0, design().width() * zoom);
-        return {{-m_table.horizontalScrollBar()->value(), 0}, zoom, fit < 0.8 ? 1 : fit};
+        return {{-m_table.horizontalScrollBar()->value(), 0}, zoom, fit < most_given_way ? 1 : fit};
     }
 
     void fit_columns()
@@ -274,7 +277,8 @@ private:
     }
 
     /// What stands under a column moves and widens with it. The rest keeps its designed place and size, so that a
-    /// caption stays beside its amount and a sentence in several texts stays in one piece however wide the grid.
+    /// caption stays beside its amount and a sentence in several texts stays in one piece however wide the grid;
+    /// only where the columns give way does what would stand past the last of them move in.
     Primitives strip_primitives() const
     {
         Primitives primitives;
@@ -284,8 +288,13 @@ private:
             compose_band(primitives, m_grid, each, m_grid.row_count(), band);
             const BandPlace designed{band.origin, band.zoom};
             for (std::size_t index = first; index < primitives.size(); ++index) {
-                if (!stands_under_a_column(*primitives[index].element))
-                    primitives[index].area = designed.map(primitives[index].element->area);
+                if (stands_under_a_column(*primitives[index].element))
+                    continue;
+                QRect& area = primitives[index].area;
+                area = designed.map(primitives[index].element->area);
+                // Where the columns give way, what stands beyond them moves in to stay in sight.
+                if (band.widening < 1 && area.right() >= m_table.viewport()->width())
+                    area.moveRight(m_table.viewport()->width() - 1);
             }
             band.origin.ry() += zoomed(design().height(each));
         }

@@ -156,9 +156,6 @@ std::vector<Window*> FrameWindow::sheets() const
 void FrameWindow::take_sheet(Window& sheet)
 {
     const QSize designed = sheet.size();
-    std::vector<QPoint> taken; // the corners of the sheets open before
-    for (const QMdiSubWindow* border : sheet_borders())
-        taken.push_back(border->pos());
     QMdiSubWindow* border = m_client_area->addSubWindow(&sheet, Qt::SubWindow | sheet.decoration());
     border->setAttribute(Qt::WA_DeleteOnClose, false);
     border->hide();
@@ -167,15 +164,30 @@ void FrameWindow::take_sheet(Window& sheet)
     border->setEnabled(sheet.m_has_border); // or a click would raise a backdrop over the other sheets
     if (!sheet.m_has_border)
         return border->setGeometry(m_client_area->viewport()->rect());
-    border->resize(designed.grownBy(border->contentsMargins()).boundedTo(m_client_area->size().expandedTo(designed)));
+    border->resize(designed.grownBy(border->contentsMargins()));
+}
+
+void FrameWindow::place_sheet(Window& sheet)
+{
+    QWidget& border = sheet.outer();
+    std::vector<QPoint> taken; // the corners of the sheets open before
+    for (const QMdiSubWindow* other : sheet_borders()) {
+        if (other != &border)
+            taken.push_back(other->pos());
+    }
     // Not where Qt would put it, beside the others and partly out of sight.
-    border->move(cascade_position(taken, border->size(), border->contentsMargins().top()));
+    const QPoint corner = cascade_position(taken, border.size(), border.contentsMargins().top());
+    border.move(corner);
+    const QSize room = m_client_area->viewport()->size() - QSize(corner.x(), corner.y());
+    if (border.width() > room.width() || border.height() > room.height())
+        sheet.fit_controls(room.expandedTo({0, 0}));
 }
 
 // Each sheet opens one title bar lower and further right than the sheet opened last, so that the title of every
 // sheet stays in sight. Where that would reach out of the client area, a new round of the cascade begins at the top,
 // one title bar further right than the round before, so that no sheet opens exactly on another. A place that an open
-// sheet holds is passed over; when every place that fits is held, the sheet reaches out on the right.
+// sheet holds is passed over; when every place that fits is held, the sheet goes on to the right, where place_sheet
+// makes it narrower as far as its controls allow.
 QPoint FrameWindow::cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const
 {
     if (step <= 0)

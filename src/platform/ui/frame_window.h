@@ -29,6 +29,7 @@ protected:
 
 private:
     friend class WindowOpener;
+    friend class Window;
 
     /// A menu item with items of its own, and the drop-down that shows them.
     struct Group {
@@ -40,6 +41,9 @@ private:
     /// The borders of the open sheets, backdrops left out.
     std::vector<const QMdiSubWindow*> sheet_borders() const;
     void take_sheet(Window& sheet);
+    /// Puts a sheet, at the size at which it opens, where the cascade has room for it. Where no free place has room
+    /// for all of it, it becomes smaller, as far as its controls allow.
+    void place_sheet(Window& sheet);
     /// Where a sheet of `size` opens beside open sheets at `taken`, the last opened last; `step` is the height of its
     /// title bar.
     QPoint cascade_position(const std::vector<QPoint>& taken, QSize size, int step) const;

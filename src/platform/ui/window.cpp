@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include "platform/ui/application.h"
+#include "platform/ui/frame_window.h"
 #include "platform/ui/look.h"
 #include "platform/ui/windows.h"
 
@@ -64,7 +65,7 @@ void Window::move_to(QPoint position)
 
 void Window::center_on_screen()
 {
-    fit_controls();
+    fit_controls(room());
     const QRect area = m_sheet_border ? m_sheet_border->parentWidget()->rect() : screen()->availableGeometry();
     const QSize free = (area.size() - outer().size()).expandedTo({0, 0});
     move_to(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
@@ -102,18 +103,55 @@ Qt::WindowFlags Window::decoration() const
     return flags;
 }
 
-void Window::fit_controls()
+void Window::prefer_width(QWidget& control, int width)
 {
-    if (layout())
-        layout()->activate();
-    outer().resize(outer().size().expandedTo(outer().minimumSizeHint()));
+    control.setMinimumWidth(width);
+    m_preferring.emplace_back(&control);
+}
+
+QSize Window::room() const
+{
+    return m_sheet_border ? m_sheet_border->parentWidget()->size() : screen()->availableGeometry().size();
+}
+
+void Window::fit_controls(QSize room)
+{
+    do {
+        if (layout())
+            layout()->activate();
+    } while (outer().minimumSizeHint().width() > room.width() &&
+             give_way(outer().minimumSizeHint().width() - room.width()));
+    outer().resize(outer().size().boundedTo(room).expandedTo(outer().minimumSizeHint()));
+}
+
+bool Window::give_way(int shortfall)
+{
+    bool gave_way = false;
+    for (QWidget* control : m_preferring) {
+        const int width =
+            control ? std::max(control->minimumWidth() - shortfall, control->minimumSizeHint().width()) : 0;
+        if (!control || width >= control->minimumWidth())
+            continue;
+        control->setMinimumWidth(width);
+        gave_way = true;
+        // A layout keeps the sizes that it has measured until it is told that they are stale.
+        for (QWidget* widget = control; widget && widget != outer().parentWidget(); widget = widget->parentWidget()) {
+            if (widget->layout())
+                widget->layout()->invalidate();
+            widget->updateGeometry();
+        }
+    }
+    return gave_way;
 }
 
 void Window::appear()
 {
-    fit_controls();
+    fit_controls(room());
     if (!m_was_placed && !m_sheet_border)
         center_on_screen();
+    else if (auto* frame = dynamic_cast<FrameWindow*>(window_of(m_sheet_border));
+             frame && !m_was_placed && m_has_border)
+        frame->place_sheet(*this);
     const QPointer<QWidget> wanted = focusWidget();
     if (m_opens_maximized)
         outer().setWindowState(Qt::WindowMaximized);

@@ -58,8 +58,12 @@ protected:
     }
 
     void set_kind(Kind kind) { m_kind = kind; }
-    /// The designed size in layout units. The window grows beyond it where its controls need more.
+    /// The designed size in layout units. The window grows beyond it where its controls need more, and stays within
+    /// the screen, or a sheet within the frame's client area.
     void set_size(int width, int height);
+    /// Gives `control` `width` pixels, as a minimum width does, where the screen or the frame has room for them.
+    /// Where it has not, the control gives way as far as the window must to fit: a grid then scrolls.
+    void prefer_width(QWidget& control, int width);
     /// The designed size is then the one to which the window is restored.
     void open_maximized() { m_opens_maximized = true; }
     void remove_close_box() { m_has_close_box = false; }
@@ -83,7 +87,12 @@ private:
     Qt::WindowFlags decoration() const;
     /// The controls that Tab visits, in its order.
     std::vector<QWidget*> tab_stops() const;
-    void fit_controls();
+    /// The most that the window may take: the screen's free area, or the frame's client area for a sheet.
+    QSize room() const;
+    /// Makes the window as large as its controls need, and no larger than `room` where they can do with less.
+    void fit_controls(QSize room);
+    /// Takes `shortfall` pixels from each preferred width that still has some to give, and answers whether one had.
+    bool give_way(int shortfall);
     void appear();
     void wait_until_closed();
 
@@ -95,6 +104,7 @@ private:
     bool m_is_closing = false;
     bool m_was_placed = false;
     std::vector<QWidget*> m_tab_order;
+    std::vector<QPointer<QWidget>> m_preferring; ///< the controls given a preferred width
     QPointer<Window> m_opener;
     QWidget* m_sheet_border = nullptr;
     QEventLoop* m_modal_loop = nullptr;

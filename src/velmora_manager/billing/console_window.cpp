@@ -29,7 +29,7 @@ ConsoleWindow::ConsoleWindow(const QString& lines_layout) : dw_1(add<u_mydatawin
 QLayout* ConsoleWindow::work_area(QWidget* close_button)
 {
     m_fees->setMinimumWidth(310);
-    dw_1->setMinimumWidth(dw_1->definition().width());
+    prefer_width(*dw_1, dw_1->definition().width());
     QLayout* lines = down({grow(holding(gb_1, dw_1)), across({gap(), cb_1, cb_3, cb_5, close_button})});
     return across({grow(m_fees), grow(lines, 2)});
 }

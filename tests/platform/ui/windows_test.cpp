@@ -147,10 +147,11 @@ TEST_F(Windows, SheetsOpenCascadedAndBeginAgainWhereTheyWouldReachOut)
     frame->resize(900, 600);
     settle();
     const QRect room({}, frame->client_area().viewport()->size());
-    const auto open_sheet = [&](const QString& name, QSize size = {}) -> const QWidget& {
-        ScratchWindow::define(name, Window::Kind::sheet, [size](ScratchWindow& window) {
+    const auto open_sheet = [&](const QString& name, QSize size = {}, QSize least = {}) -> const QWidget& {
+        ScratchWindow::define(name, Window::Kind::sheet, [size, least](ScratchWindow& window) {
             if (size.isValid())
                 window.resize(size);
+            window.setMinimumSize(least);
         });
         return open(name)->outer();
     };
@@ -186,21 +187,75 @@ TEST_F(Windows, SheetsOpenCascadedAndBeginAgainWhereTheyWouldReachOut)
     EXPECT_EQ(open_sheet("w_11").pos(), expected);
     EXPECT_FALSE(lies_on_another());
 
-    // Larger ones, whose few places are held, open beside the others too; where no free place fits, a sheet reaches
-    // out on the right, its title bar in sight.
-    const std::vector<std::tuple<QString, QSize, bool>> larger{
-        {"w_wide", room.size() - QSize(120, 60), true},
-        {"w_whole", room.size(), false},
-        {"w_whole_too", room.size(), false},
+    // Larger ones, whose few places are held, open beside the others too. Where no free place has room for one, it
+    // opens narrower, beside the others still; one whose controls need the whole room reaches out on the right, its
+    // title bar in sight.
+    struct Larger {
+        QString name;
+        QSize size;
+        QSize least;
+        bool fits;
     };
-    for (const auto& [name, size, fits] : larger) {
-        const QWidget& border = open_sheet(name, size);
+    const std::vector<Larger> larger{
+        {"w_wide", room.size() - QSize(120, 60), {}, true},
+        {"w_whole", room.size(), {}, true},
+        {"w_whole_too", room.size(), {}, true},
+        {"w_unyielding", room.size(), room.size(), false},
+    };
+    for (const auto& [name, size, least, fits] : larger) {
+        const QWidget& border = open_sheet(name, size, least);
         EXPECT_FALSE(lies_on_another()) << qPrintable(name);
         EXPECT_EQ(room.contains(border.geometry()), fits) << qPrintable(name);
-        if (!fits) {
+        if (size == room.size()) {
             EXPECT_EQ(border.pos().y(), 0) << qPrintable(name);
         }
     }
+}
+
+// A list that prefers 1200 pixels above a row of buttons, in a sheet designed smaller, in a frame that has the room
+// and in one that has not; and the same in a window designed larger than the screen.
+TEST_F(Windows, AWindowOpensWithinTheRoomThatItHasAndAControlGivesWayWhereItPrefersMore)
+{
+    const auto define_with_list = [](const QString& name, Window::Kind kind, QSize designed) {
+        ScratchWindow::define(name, kind, [designed](ScratchWindow& window) {
+            window.resize(designed);
+            auto* list = window.add<LineEdit>("sle_list");
+            window.prefer_width(*list, 1200);
+            window.setLayout(down({grow(list), across({gap(), window.add<Button>("cb_1", "&O 确定"),
+                                                       window.add<Button>("cb_2", "&C 取消")})}));
+        });
+    };
+    register_window<FrameWindow>("w_frame");
+    auto* frame = dynamic_cast<FrameWindow*>(open("w_frame"));
+    struct Case {
+        QSize frame;
+        int list_width; ///< 0 for less than it prefers
+    };
+    for (const auto& [frame_size, list_width] : {Case{{1600, 900}, 1200}, Case{{900, 600}, 0}}) {
+        SCOPED_TRACE(frame_size.width());
+        frame->resize(frame_size);
+        settle();
+        define_with_list("w_sheet", Window::Kind::sheet, {400, 300});
+        Window* sheet = open("w_sheet");
+        const QRect area({}, frame->client_area().viewport()->size());
+        EXPECT_TRUE(area.contains(sheet->outer().geometry()));
+        const auto& list = control<LineEdit>("sle_list");
+        if (list_width > 0) {
+            EXPECT_EQ(list.width(), list_width);
+        } else {
+            EXPECT_LT(list.width(), 1200);
+            EXPECT_EQ(sheet->outer().width(), area.width());
+        }
+        EXPECT_EQ(sheet->outer().height(),
+                  300 + sheet->outer().contentsMargins().top() + sheet->outer().contentsMargins().bottom());
+        for (const char* button : {"cb_1", "cb_2"})
+            EXPECT_GE(control<Button>(button).width(), control<Button>(button).sizeHint().width()) << button;
+        sheet->discard();
+    }
+
+    define_with_list("w_dialog", Window::Kind::separate, {3000, 2000});
+    const Window* dialog = open("w_dialog");
+    EXPECT_EQ(dialog->size(), dialog->screen()->availableSize()); // the window system adds its frame around it
 }
 
 TEST_F(Windows, HaltAndRestartLeaveEveryWaitingHandler)
