@@ -3,15 +3,8 @@
 namespace {
 
 /// A connection through a real restart of its PostgreSQL server.
-class DatabaseServerRestart : public DatabaseFixture {
+class DatabaseServerRestart : public ServerRestart<DatabaseFixture> {
 protected:
-    void SetUp() override
-    {
-        if (m_database.address().is_local())
-            GTEST_SKIP() << "SQLite has no server to restart";
-        DatabaseFixture::SetUp();
-    }
-
     /// Who the connection is on the server, and what it set there when it logged in.
     static QString session_of(Connection& connection)
     {

@@ -553,14 +553,7 @@ TEST_F(BillingConsole, PrintsAWaivedBillAsNothingDue)
 }
 
 /// The console through a real restart of its PostgreSQL server.
-class ConsoleServerRestart : public BillingConsole {
-protected:
-    void SetUp() override
-    {
-        if (address().is_local())
-            GTEST_SKIP() << "SQLite has no server to restart";
-    }
-};
+using ConsoleServerRestart = ServerRestart<BillingConsole>;
 
 TEST_F(ConsoleServerRestart, KeepsTheTypedLineWhileTheServerIsDownAndSavesItOnceItIsBack)
 {

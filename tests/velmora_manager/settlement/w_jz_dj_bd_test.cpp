@@ -162,14 +162,7 @@ TEST_F(BillReprint, TellsAListThatCannotBeReadOnceAndStillCloses)
 }
 
 /// The same through a really stopped PostgreSQL server.
-class BillReprintServerRestart : public BillReprint {
-protected:
-    void SetUp() override
-    {
-        if (address().is_local())
-            GTEST_SKIP() << "SQLite has no server to stop";
-    }
-};
+using BillReprintServerRestart = ServerRestart<BillReprint>;
 
 TEST_F(BillReprintServerRestart, TellsTheLostServerOnceAndClosesWhileItIsDown)
 {
