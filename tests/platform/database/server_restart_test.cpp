@@ -58,6 +58,33 @@ TEST_F(DatabaseServerRestart, WhileTheServerIsDownEveryStepFailsAndTheNextOneAft
     EXPECT_EQ(stored_ids(m_desk), "2");
 }
 
+TEST_F(DatabaseServerRestart, OnceItIsFoundAwayEachCommandAsksItOnceAndTypingNever)
+{
+    using Asked = std::pair<bool, bool>; // a step asked the server, and one was refused without asking it
+    const auto step = [&](Connection::Action action, int steps) {
+        Connection::begin_action(action);
+        for (int count = 0; count < steps; ++count)
+            EXPECT_EQ(m_desk.select_rows("select 1").error_text, Connection::lost_server_text);
+        return Asked{Connection::absence_in_action().asked, Connection::absence_in_action().refused};
+    };
+    using enum Connection::Action;
+    {
+        const StoppedTestServer stopped;
+        EXPECT_EQ(step(typing, 3), (Asked{true, true})); // not yet known away: the first step asks
+        EXPECT_EQ(step(typing, 2), (Asked{false, true}));
+        EXPECT_EQ(step(command, 3), (Asked{true, true}));
+        EXPECT_TRUE(add_line(m_desk, 1).failed());
+        EXPECT_TRUE(m_desk.finds_server_away());
+    }
+    EXPECT_EQ(step(typing, 1), (Asked{false, true})); // nobody has asked since it came back
+    Connection::begin_action(command);
+    EXPECT_TRUE(is_done(m_desk.select_row("select 1")));
+    EXPECT_FALSE(m_desk.finds_server_away());
+    Connection::begin_action(typing);
+    EXPECT_TRUE(is_done(m_desk.select_row("select 1")));
+    Connection::end_actions();
+}
+
 TEST_F(DatabaseServerRestart, ATransactionThatItCutIsKeptNeitherWholeNorInPart)
 {
     ASSERT_TRUE(is_done(add_line(m_desk, 1)));
