@@ -322,15 +322,8 @@ TEST_P(RealProgramOnEveryDesk, TakesAltWithALetterAsACommandAndNeverAsText)
 }
 
 /// The program through a really stopped PostgreSQL server.
-class RealProgramServerRestart : public RealProgram {
+class RealProgramServerRestart : public ServerRestart<RealProgram> {
 protected:
-    void SetUp() override
-    {
-        if (database.address().is_local())
-            GTEST_SKIP() << "SQLite has no server to stop";
-        RealProgram::SetUp();
-    }
-
     QString stored_password()
     {
         return books.select_row("select password from user_password where userid = 'system'").value().text();

@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 /// A fresh, empty working folder that is the current one for as long as this object lives.
 class TestFolder {
 public:
@@ -51,3 +53,16 @@ public:
 
 /// Stops the server of the tests and starts it again, as a StoppedTestServer does.
 void restart_test_server();
+
+/// The base of a suite named "…ServerRestart", which stops the PostgreSQL server: on SQLite, which has none, its tests
+/// are skipped; otherwise it is set up as `Suite` is.
+template<class Suite>
+class ServerRestart : public Suite {
+protected:
+    void SetUp() override
+    {
+        if (TestDatabase::unused_address().is_local())
+            GTEST_SKIP() << "SQLite has no server to stop";
+        Suite::SetUp();
+    }
+};

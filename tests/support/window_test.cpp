@@ -1,6 +1,7 @@
 #include "support/window_test.h"
 
 #include "basic/installation/installation.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/frame_window.h"
 #include "support/dialog_script.h"
 #include "support/hands.h"
@@ -194,6 +195,7 @@ Window* WindowTest::open(const QString& name, const Message& parameter)
 {
     if (!window_classes().contains(name))
         give_up(name + " is not registered");
+    begin_command(); // as the menu item that the cashier chooses
     if (Window* window = open_window(name, parameter))
         activate(*window);
     settle();
@@ -301,6 +303,7 @@ void WindowTest::choose_menu(const QString& id)
     MenuItem* item = frame && frame->menu() ? frame->menu()->find(id) : nullptr;
     if (!item || !item->is_visible() || !item->is_enabled())
         give_up("the menu does not offer " + id);
+    begin_command();
     item->menu_action().trigger();
     settle();
 }

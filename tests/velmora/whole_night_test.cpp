@@ -106,14 +106,7 @@ TEST_F(WholeNight, AMessageLeftOpenStopsNoOtherWorkstation)
 }
 
 /// The program through a real restart of its PostgreSQL server.
-class WholeNightServerRestart : public WholeNight {
-protected:
-    void SetUp() override
-    {
-        if (address().is_local())
-            GTEST_SKIP() << "SQLite has no server to restart";
-    }
-};
+using WholeNightServerRestart = ServerRestart<WholeNight>;
 
 TEST_F(WholeNightServerRestart, TheDeskReportsFailuresWhileItsServerIsDownAndGoesOnOnceItIsBack)
 {

@@ -84,6 +84,17 @@ TEST_F(Dictionary, TheTreeShowsWhatHangsOnTheTopLevelAndAClickListsItsChildren)
     EXPECT_FALSE(is_open("w_process_bar"));
 }
 
+TEST_F(Dictionary, WhatCouldNotBeReadAtTheOpeningIsReadAtTheNextClick)
+{
+    fail_statement("from velmora_fy_dictionary");
+    expect_box("提示信息", "在第0行,可能错误是：rehearsed failure…");
+    open("w_velmora_dictionary");
+    click_item("tv_1", "夜总会费用设置");
+    EXPECT_THAT(outline(),
+                ElementsAre("夜总会费用设置", " 酒水(01)", "  啤酒(0101)", "   纯生(010101)", "  香槟(0102)"));
+    EXPECT_THAT(listed(), ElementsAre("01|酒水"));
+}
+
 TEST_F(Dictionary, TheWaitPopupStopsOneRetrievalOnly)
 {
     open("w_velmora_dictionary");

@@ -85,7 +85,40 @@ SpareLogin& spare_login()
     return spare;
 }
 
+/// The cashier's actions as the windows count them; none without windows.
+struct Actions {
+    std::uint64_t number = 0; ///< 0 until the first
+    Connection::Action kind = Connection::Action::command;
+    Connection::Absence absence;
+};
+
+Actions& actions()
+{
+    static Actions counted;
+    return counted;
+}
+
 } // namespace
+
+const QString Connection::lost_server_text = QStringLiteral("与数据库服务器的连接已断开");
+
+void Connection::begin_action(Action action)
+{
+    Actions& counted = actions();
+    ++counted.number;
+    counted.kind = action;
+    counted.absence = {};
+}
+
+void Connection::end_actions()
+{
+    actions() = {};
+}
+
+Connection::Absence& Connection::absence_in_action()
+{
+    return actions().absence;
+}
 
 void forget_spare_login()
 {
@@ -102,8 +135,34 @@ struct Connection::State {
     std::shared_ptr<Driver> driver; ///< shared with a running read, whose `take` may close the connection
     QHash<QString, std::shared_ptr<const Statement>> statements;
     bool in_transaction = false; ///< as the caller sees it: until commit() or rollback(), whatever the server did
+    bool server_away = false;    ///< a step found the server lost and could not log in again; none reached it since
+    std::uint64_t asked_in_action = 0; ///< the action in which a step last asked the server and found it away
 
     bool has_lost_server() const { return driver && !driver->is_connected(); }
+
+    /// While the server is away it is asked once per command, and never while the cashier only types.
+    bool may_ask_server() const
+    {
+        const Actions& counted = actions();
+        return !server_away || counted.number == 0 ||
+               (counted.kind == Action::command && asked_in_action != counted.number);
+    }
+
+    void find_server_away()
+    {
+        server_away = true;
+        asked_in_action = actions().number;
+        actions().absence.asked = true;
+    }
+
+    /// A step that lost the server says so in the same words, whatever the server's own. It is asked again at once
+    /// when nothing of it can have been kept, so only a login that fails finds the server away.
+    Outcome noted(Outcome outcome)
+    {
+        if (outcome.failed() && has_lost_server() && !outcome.error_text.contains(lost_server_text))
+            outcome.error_text = lost_server_text + "\r\n" + outcome.error_text;
+        return outcome;
+    }
 
     /// Fails when the step named `sql` must not reach the server. A server that was lost is logged in to again
     /// first, unless a transaction is open: what the loss cut of it must fail until the caller gives it up.
@@ -115,12 +174,19 @@ struct Connection::State {
         }
         if (!driver)
             return Outcome::failure("数据库未连接");
+        if (!may_ask_server()) {
+            actions().absence.refused = true;
+            return Outcome::failure(lost_server_text);
+        }
         if (has_lost_server() && !in_transaction)
             log_in_again();
-        if (!driver->is_connected())
-            return Outcome::failure("与数据库服务器的连接已断开");
+        if (!driver->is_connected()) {
+            find_server_away();
+            return Outcome::failure(lost_server_text);
+        }
         if (in_transaction && !driver->in_transaction())
             return Outcome::failure("数据库服务器已回滚本次事务");
+        server_away = false;
         return {};
     }
 
@@ -201,7 +267,7 @@ struct Connection::State {
             return about(values.error(), sql);
 
         const auto step = [&, server = driver] { return server->run(statement, *values, sink); };
-        return about(statement.writes && scope == Scope::transaction ? within_transaction(step) : step(), sql);
+        return about(noted(statement.writes && scope == Scope::transaction ? within_transaction(step) : step()), sql);
     }
 };
 
@@ -342,7 +408,8 @@ Outcome Connection::lock(const QString& key)
     const QString step = "LOCK " + key;
     const auto locked = [&] {
         Outcome admitted = m_state->admit(step);
-        return admitted ? m_state->within_transaction([&] { return m_state->driver->lock(key); }) : admitted;
+        return admitted ? m_state->noted(m_state->within_transaction([&] { return m_state->driver->lock(key); }))
+                        : admitted;
     };
     return about(m_state->again_if_lost(locked), step);
 }
@@ -354,7 +421,7 @@ Outcome Connection::commit()
     const QString step = QStringLiteral("COMMIT");
     Outcome outcome = m_state->admit(step);
     if (outcome)
-        outcome = m_state->driver->commit();
+        outcome = m_state->noted(m_state->driver->commit());
     if (!outcome)
         rollback();
     m_state->in_transaction = false;
@@ -377,4 +444,9 @@ Outcome Connection::conclude(Outcome outcome)
 bool Connection::in_transaction() const
 {
     return m_state->in_transaction;
+}
+
+bool Connection::finds_server_away() const
+{
+    return m_state->server_away;
 }

@@ -35,8 +35,33 @@ struct DatabaseAddress {
 /// find the server lost goes to a new login at once when nothing of it can have been kept: a read, or a write that
 /// begins a transaction. A write that runs alone may have been kept, so it fails. A transaction that the loss cut
 /// keeps nothing: each of its steps fails, its commit too, and the step after its rollback logs in again.
+///
+/// Once a step has found the server away, the connection asks it again once in each of the cashier's commands, at
+/// that command's first step; the rest of the command, and whatever runs while the cashier only types, fails at once
+/// without asking it (see begin_action()). Without windows, which count no actions, every step asks.
 class Connection {
 public:
+    /// What the cashier does next, as the windows tell it.
+    enum class Action {
+        command, ///< a command key, a button, a menu item, a click that is not into an entry
+        typing,  ///< a key that only edits or moves in an entry, or a click into one
+    };
+    /// What the steps of the current action found of the server, on every connection.
+    struct Absence {
+        bool asked = false;   ///< a step asked the server and found it away
+        bool refused = false; ///< a step failed at once, without asking, because the server was found away before
+        bool told = false;    ///< the cashier has been told in this action that the server is away
+    };
+
+    /// The failure of every step that finds the server away or is refused because it is.
+    static const QString lost_server_text;
+
+    /// Starts one of the cashier's actions: while the server is away, a command asks it again once, typing never.
+    static void begin_action(Action action);
+    /// Goes back to asking at every step, as without windows.
+    static void end_actions();
+    static Absence& absence_in_action();
+
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;
@@ -84,6 +109,9 @@ public:
     /// Asked before each statement, lock and commit ("COMMIT"). An answer makes that step fail with this text
     /// without reaching the server, which is how failures are rehearsed.
     std::function<std::optional<QString>(const QString& sql)> intercept;
+
+    /// Whether a step has found the server away and none has reached it since.
+    bool finds_server_away() const;
 
 private:
     /// Leaves the login to the next open() of the same address, which is usually about to follow.

@@ -4,6 +4,7 @@
 #include "platform/grid/cell_editor.h"
 #include "platform/grid/grid_view.h"
 #include "platform/report/print_job.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
@@ -127,6 +128,11 @@ void Grid::keep_responsive()
 void Grid::show_error(const Outcome& failure)
 {
     tell("数据库错误", failure.error_text, MessageBox::Icon::stop);
+}
+
+void Grid::read_failed()
+{
+    read_again_at_next_action(*this, [this] { return read_again(); });
 }
 
 void Grid::scroll_to_row(int row)

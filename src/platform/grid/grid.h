@@ -91,6 +91,8 @@ protected:
     void changed(Change change) override;
     void keep_responsive() override;
     void show_error(const Outcome& failure) override;
+    /// What could not be read is read again at the cashier's next action in the window.
+    void read_failed() override;
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* receiver, QEvent* event) override;

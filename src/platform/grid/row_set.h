@@ -62,6 +62,9 @@ public:
     int retrieve(const Row& arguments = {});
     /// Whether the rows have been read: false before the first retrieve and after one that failed.
     bool has_read_rows() const { return m_has_read_rows; }
+    /// Retrieves again, with the same arguments, after a retrieve that failed and while no row has come since, and
+    /// the drop-down lists that could not be read. True once nothing is left to read.
+    bool read_again();
     /// Replaces the rows by ones that were read elsewhere.
     void load(std::vector<Row> rows);
     /// Accepts the edit and sends the deletes, updates and inserts, without committing or clearing the marks.
@@ -159,6 +162,8 @@ protected:
     virtual void keep_responsive() {}
     /// A database error that no handler has reported.
     virtual void show_error(const Outcome& /*failure*/) {}
+    /// A retrieve of these rows or of a drop-down list of theirs failed; read_again() reads what is missing.
+    virtual void read_failed() {}
 
     int column_index(const QString& column) const;
     /// Names a row wherever it moves.
@@ -198,6 +203,7 @@ private:
     RowSet* m_parent = nullptr; ///< whose drop-down these rows fill
     bool m_was_loaded = false;
     bool m_has_read_rows = false;
+    Row m_read_arguments; ///< of the last retrieve
 
     mutable std::map<QString, std::optional<Expression>> m_expressions;
     mutable std::map<std::tuple<std::int64_t, int, int>, Value> m_aggregates; ///< by id, first and last row

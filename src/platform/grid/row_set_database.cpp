@@ -121,6 +121,7 @@ int RowSet::retrieve(const Row& arguments)
     for (const QString& name : m_layout.arguments)
         bound.push_back({name, bound.size() < arguments.size() ? arguments[bound.size()] : Value()});
 
+    m_read_arguments = arguments;
     retrieve_children();
     retrievestart();
     reset();
@@ -141,9 +142,26 @@ int RowSet::retrieve(const Row& arguments)
     m_has_read_rows = static_cast<bool>(outcome);
     finish_loading();
     retrieveend(row_count());
-    if (!outcome)
+    if (!outcome) {
         report(outcome, 0);
+        RowSet* owner = this;
+        while (owner->m_parent)
+            owner = owner->m_parent;
+        owner->read_failed();
+    }
     return outcome ? row_count() : -1;
+}
+
+bool RowSet::read_again()
+{
+    const bool untouched = m_store->records.empty() && m_store->deleted.empty();
+    if (m_was_loaded && !m_has_read_rows && untouched)
+        retrieve(m_read_arguments);
+    retrieve_children();
+    const bool children_read = std::ranges::all_of(m_children, [](const auto& child) {
+        return child.second->m_has_read_rows || !child.second->m_layout.arguments.isEmpty();
+    });
+    return (m_has_read_rows || !m_was_loaded || !untouched) && children_read;
 }
 
 void RowSet::load(std::vector<Row> rows)
@@ -182,7 +200,7 @@ void RowSet::retrieve_children()
 {
     for (const Element& element : m_layout.elements) {
         RowSet* rows = element.edit.list_layout.isEmpty() ? nullptr : child(element.name);
-        if (rows && !rows->m_was_loaded && rows->m_layout.arguments.isEmpty())
+        if (rows && !rows->m_has_read_rows && rows->m_layout.arguments.isEmpty())
             rows->retrieve();
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include "platform/database/connection.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/control.h"
 #include "platform/ui/look.h"
 #include "platform/ui/type_ahead.h"
@@ -229,6 +231,7 @@ Application::~Application()
     discard_windows();
     delete_closed_windows();
     end_wait_pointer();
+    Connection::end_actions();
     current_application = m_previous;
 }
 
@@ -399,6 +402,7 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
         wind_idle_timer();
         if (m_busy && !takes_input_while_busy(*receiver))
             return true;
+        begin_action_at(*receiver, *event);
         if (press_at_once(*receiver, *event) || move_among_sharers(*receiver, *event))
             return true;
         if (event->type() == QEvent::KeyPress && pass_on_without_text(*receiver, *static_cast<QKeyEvent*>(event)))

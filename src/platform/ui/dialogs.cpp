@@ -1,5 +1,7 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/database/connection.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/application.h"
 
 #include <QApplication>
@@ -72,6 +74,19 @@ private:
     QMessageBox& m_box;
 };
 
+/// A notice that the server is away is shown once in an action, and not at all in one that never asked the server
+/// because it was found away before: the cashier has been told, and the action asked nothing more.
+bool repeats_the_absent_server(const MessageBox& box)
+{
+    if (box.buttons != MessageBox::Buttons::ok || !box.text.contains(Connection::lost_server_text))
+        return false;
+    Connection::Absence& absence = Connection::absence_in_action();
+    if (absence.told || (absence.refused && !absence.asked))
+        return true;
+    absence.told = true;
+    return false;
+}
+
 } // namespace
 
 bool run_dialog(QDialog& dialog)
@@ -99,6 +114,8 @@ DialogAnswerer& dialog_answerer()
 int show_box(const MessageBox& box)
 {
     application().leave_if_ending();
+    if (box.buttons == MessageBox::Buttons::ok && (is_reading_again() || repeats_the_absent_server(box)))
+        return 1;
     if (dialog_answerer().box)
         return dialog_answerer().box(box);
 

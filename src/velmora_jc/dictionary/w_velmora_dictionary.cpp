@@ -2,6 +2,7 @@
 
 #include "basic/controls/list_editing.h"
 #include "basic/globals.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/look.h"
@@ -107,7 +108,12 @@ void w_velmora_dictionary::fill_tree(const QString& root_label)
     lng_handle = 0;
     tv_1->remove_all();
     const TreeHandle root = tv_1->insert(0, {root_label, ""});
-    dw_3->retrieve();
+    if (dw_3->retrieve() < 0) {
+        read_again_at_next_action(*tv_1, [this, root_label] {
+            fill_tree(root_label);
+            return dw_3->has_read_rows();
+        });
+    }
     add_tr(*dw_3, "", root);
     tv_1->expand_item(root);
     tv_1->select(root);

@@ -1,6 +1,7 @@
 #include "velmora_manager/billing/fee_picker.h"
 
 #include "basic/controls/tree_branch.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/arrange.h"
 #include "velmora/fees/fee_dictionary.h"
 
@@ -73,7 +74,12 @@ void FeePicker::set_up_list()
 TreeHandle FeePicker::fill_tree(const QString& root_label)
 {
     tv_3->remove_all();
-    dw_3->retrieve();
+    if (dw_3->retrieve() < 0) {
+        read_again_at_next_action(*tv_3, [this, root_label] {
+            tv_3->expand_item(fill_tree(root_label));
+            return dw_3->has_read_rows();
+        });
+    }
     std::vector<TreeRow> items;
     for (int row = 1; row <= dw_3->row_count(); ++row) {
         const Value code = dw_3->value(row, "item_iden");

@@ -45,8 +45,6 @@ void w_velmora_gl_01::set_up_number_entry()
     sle_2->keydown += [this](Key pressed) { use_key_of_number_entry(pressed); };
     sle_2->change += [this] {
         dw_1->reset();
-        if (!dw_2->has_read_rows() && !sle_2->text().isEmpty())
-            refresh_open_bills();
         show_open_bills();
         dw_2->scroll_to_row(1);
         dw_2->select_only(1);

@@ -82,8 +82,6 @@ void w_velmora_gl::narrow_rooms()
 {
     const QString typed = sle_1->text();
     sle_2->clear();
-    if (!dw_2->has_read_rows() && !typed.isEmpty())
-        dw_2->retrieve();
     if (typed.isEmpty() || Decimal::parse(typed))
         dw_2->set_filter("left(qovu_house_house_no, :length) = :typed", {{"length", typed.size()}, {"typed", typed}});
     dw_2->scroll_to_row(1);

@@ -45,13 +45,19 @@ w_change_shift::w_change_shift()
 void w_change_shift::list_operators()
 {
     dw_1->dberror += [] { return 1; }; // an empty list says enough
+    // also when the list that could not be read is read again, at the cashier's next action
+    dw_1->retrieveend += [this] {
+        ddlb_1->clear();
+        for (int row = 1; row <= dw_1->row_count(); ++row)
+            ddlb_1->add_sorted(dw_1->text(row, "userid"));
+    };
     dw_1->retrieve({globals().gstruserid});
-    for (int row = 1; row <= dw_1->row_count(); ++row)
-        ddlb_1->add_sorted(dw_1->text(row, "userid"));
 }
 
 void w_change_shift::take_over()
 {
+    if (!dw_1->has_read_rows()) // still unread after this action's own try: reading it once more tells why
+        return static_cast<void>(dw_1->retrieve({globals().gstruserid}));
     if (sle_1->text().isEmpty()) {
         tell("提示", "请输入密码!");
         return sle_1->setFocus();

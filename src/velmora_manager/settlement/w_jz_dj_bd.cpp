@@ -96,8 +96,6 @@ void w_jz_dj_bd::list_bills()
 
 void w_jz_dj_bd::follow_bill_number()
 {
-    if (!dw_4->has_read_rows())
-        list_bills();
     dw_4->show();
     dw_4->select_only(1);
 }

@@ -3,15 +3,8 @@
 namespace {
 
 /// A connection through a real restart of its PostgreSQL server.
-class DatabaseServerRestart : public DatabaseFixture {
+class DatabaseServerRestart : public ServerRestart<DatabaseFixture> {
 protected:
-    void SetUp() override
-    {
-        if (m_database.address().is_local())
-            GTEST_SKIP() << "SQLite has no server to restart";
-        DatabaseFixture::SetUp();
-    }
-
     /// Who the connection is on the server, and what it set there when it logged in.
     static QString session_of(Connection& connection)
     {
@@ -63,6 +56,33 @@ TEST_F(DatabaseServerRestart, WhileTheServerIsDownEveryStepFailsAndTheNextOneAft
     EXPECT_TRUE(is_done(m_desk.lock("numbers")));
     ASSERT_TRUE(add_line(m_desk, 2) && m_desk.commit());
     EXPECT_EQ(stored_ids(m_desk), "2");
+}
+
+TEST_F(DatabaseServerRestart, OnceItIsFoundAwayEachCommandAsksItOnceAndTypingNever)
+{
+    using Asked = std::pair<bool, bool>; // a step asked the server, and one was refused without asking it
+    const auto step = [&](Connection::Action action, int steps) {
+        Connection::begin_action(action);
+        for (int count = 0; count < steps; ++count)
+            EXPECT_EQ(m_desk.select_rows("select 1").error_text, Connection::lost_server_text);
+        return Asked{Connection::absence_in_action().asked, Connection::absence_in_action().refused};
+    };
+    using enum Connection::Action;
+    {
+        const StoppedTestServer stopped;
+        EXPECT_EQ(step(typing, 3), (Asked{true, true})); // not yet known away: the first step asks
+        EXPECT_EQ(step(typing, 2), (Asked{false, true}));
+        EXPECT_EQ(step(command, 3), (Asked{true, true}));
+        EXPECT_TRUE(add_line(m_desk, 1).failed());
+        EXPECT_TRUE(m_desk.finds_server_away());
+    }
+    EXPECT_EQ(step(typing, 1), (Asked{false, true})); // nobody has asked since it came back
+    Connection::begin_action(command);
+    EXPECT_TRUE(is_done(m_desk.select_row("select 1")));
+    EXPECT_FALSE(m_desk.finds_server_away());
+    Connection::begin_action(typing);
+    EXPECT_TRUE(is_done(m_desk.select_row("select 1")));
+    Connection::end_actions();
 }
 
 TEST_F(DatabaseServerRestart, ATransactionThatItCutIsKeptNeitherWholeNorInPart)

@@ -87,15 +87,7 @@ TEST_F(ChangePassword, SaysSoWhenTheAccountCannotBeReadAndChangesNothing)
 }
 
 /// The password change through a really stopped PostgreSQL server.
-class ChangePasswordServerRestart : public ChangePassword {
-protected:
-    void SetUp() override
-    {
-        if (address().is_local())
-            GTEST_SKIP() << "SQLite has no server to stop";
-        ChangePassword::SetUp();
-    }
-};
+using ChangePasswordServerRestart = ServerRestart<ChangePassword>;
 
 TEST_F(ChangePasswordServerRestart, TellsTheLostServerAndNotAWrongPassword)
 {

@@ -579,14 +579,7 @@ TEST_F(BillingConsole, PrintsAWaivedBillAsNothingDue)
 }
 
 /// The console through a real restart of its PostgreSQL server.
-class ConsoleServerRestart : public BillingConsole {
-protected:
-    void SetUp() override
-    {
-        if (address().is_local())
-            GTEST_SKIP() << "SQLite has no server to restart";
-    }
-};
+using ConsoleServerRestart = ServerRestart<BillingConsole>;
 
 TEST_F(ConsoleServerRestart, KeepsTheTypedLineWhileTheServerIsDownAndSavesItOnceItIsBack)
 {
@@ -608,6 +601,25 @@ TEST_F(ConsoleServerRestart, KeepsTheTypedLineWhileTheServerIsDownAndSavesItOnce
     call_up("42");
     check_out_bill();
     EXPECT_THAT(rows("select in_iden, je from velmora_jz"), ElementsAre("42|50"));
+}
+
+TEST_F(ConsoleServerRestart, OpenedWhileTheServerIsDownItTellsItOnceAndReadsWhatItLacksOnceItIsBack)
+{
+    store_line(240, 1, "system");
+    press(Qt::Key_Escape);
+    {
+        const StoppedTestServer stopped;
+        expect_box("提示信息", "在第0行,可能错误是：与数据库服务器的连接已断开…");
+        open("w_velmora_gl_01");
+        type("240");
+        EXPECT_EQ(text_of("sle_2"), "240");
+        EXPECT_EQ(grid("dw_4").row_count(), 0);
+    }
+    press(Qt::Key_Return);
+    EXPECT_THAT(shown("dw_1", {"fy_iden", "jf_number"}), ElementsAre("果盘|1"));
+    EXPECT_EQ(grid("dw_4").row_count(), 4);
+    double_click_item("tv_3", "青岛啤酒");
+    EXPECT_THAT(shown("dw_1", {"fy_iden", "jf_number"}), ElementsAre("果盘|1", "青岛啤酒|1"));
 }
 
 } // namespace

@@ -124,6 +124,27 @@ TEST_F(Handover, OnlyWrongPasswordsCountAndTheThirdEndsIt)
     EXPECT_EQ(globals().gstruserid, "liming");
 }
 
+TEST_F(Handover, OperatorsThatCouldNotBeReadAtTheOpeningAreReadAtTheNextAction)
+{
+    bool failing = true;
+    sqlca().intercept = [&failing](const QString& sql) -> std::optional<QString> {
+        if (failing && sql.contains("from user_password where userid <>"))
+            return "rehearsed failure";
+        return std::nullopt;
+    };
+    expect_box("提示信息", "在第0行,可能错误是：rehearsed failure…");
+    in_dialog([&] {
+        EXPECT_EQ(control<QComboBox>("ddlb_1").count(), 0);
+        click("ddlb_1"); // read again, and not told again
+        expect_box("提示信息", "在第0行,可能错误是：rehearsed failure…");
+        click("cb_1");
+        failing = false;
+        click("ddlb_1");
+        enter("wangfang", "1");
+    });
+    EXPECT_EQ(globals().gtrusername, "王芳");
+}
+
 TEST_F(Handover, ClosesOnlyTheTopSheetEvenWhenAbandoned)
 {
     for (const char* name : {"w_lower", "w_upper"}) {

@@ -162,14 +162,7 @@ TEST_F(BillReprint, TellsAListThatCannotBeReadOnceAndStillCloses)
 }
 
 /// The same through a really stopped PostgreSQL server.
-class BillReprintServerRestart : public BillReprint {
-protected:
-    void SetUp() override
-    {
-        if (address().is_local())
-            GTEST_SKIP() << "SQLite has no server to stop";
-    }
-};
+using BillReprintServerRestart = ServerRestart<BillReprint>;
 
 TEST_F(BillReprintServerRestart, TellsTheLostServerOnceAndClosesWhileItIsDown)
 {
@@ -185,6 +178,24 @@ TEST_F(BillReprintServerRestart, TellsTheLostServerOnceAndClosesWhileItIsDown)
     }
     open("w_jz_dj_bd");
     EXPECT_THAT(shown("dw_4", {"in_iden"}), ElementsAre("7", "12"));
+}
+
+TEST_F(BillReprintServerRestart, TakesTheWholeNumberWhileTheServerIsDownAndListsTheBillsOnceItIsBack)
+{
+    {
+        const StoppedTestServer stopped;
+        expect_box_closed_by(Qt::Key_Return, "提示信息", "在第0行,可能错误是：与数据库服务器的连接已断开…");
+        open("w_jz_dj_bd");
+        type("239");
+        EXPECT_EQ(text_of("sle_2"), "239");
+        press(Qt::Key_Tab);
+        click("sle_2"); // its list is not asked for again
+        EXPECT_EQ(focused(), "sle_2");
+    }
+    press(Qt::Key_Return);
+    EXPECT_THAT(shown("dw_4", {"in_iden"}), ElementsAre("7", "12"));
+    choose_bill("7");
+    EXPECT_THAT(checkouts(), ElementsAre("0", "1", "10"));
 }
 
 } // namespace

@@ -213,14 +213,7 @@ TEST_F(CashierSettlement, EveryStepCanFailAndTheNextTrySucceeds)
 }
 
 /// The settlement through a really stopped PostgreSQL server.
-class CashierSettlementServerRestart : public CashierSettlement {
-protected:
-    void SetUp() override
-    {
-        if (address().is_local())
-            GTEST_SKIP() << "SQLite has no server to stop";
-    }
-};
+using CashierSettlementServerRestart = ServerRestart<CashierSettlement>;
 
 TEST_F(CashierSettlementServerRestart, OpenedWhileTheServerIsDownItPrintsTheVenueOnceItIsBack)
 {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+/// The cashier's actions. Each key or click that reaches a window of the program begins one, save the keys and clicks
+/// that answer a message box: the box belongs to the action that showed it. An action is a command or only typing,
+/// which is what the connection needs to know once the server is away (Connection::begin_action()).
+///
+/// What a window could not read is read again at the cashier's next action in that window, before the key or the
+/// click reaches its control, until it has been read. Its failure was told once; reading again tells none, and what
+/// the action itself asks of the server is told as ever.
+
+/// Reads again at the cashier's next action in the window that holds `owner`, and at each later one, until `read`
+/// answers true or `owner` is gone. A later call for the same owner replaces the read.
+void read_again_at_next_action(QWidget& owner, std::function<bool()> read);
+
+/// True while what a window could not read is read again: a notice shown then would tell that failure once more.
+bool is_reading_again();
+
+/// Begins an action when `event` is a key or a click that reaches `receiver` for the first time.
+void begin_action_at(QObject& receiver, const QEvent& event);
+/// Begins a command that no key or click has brought, as opening a window by its name does.
+void begin_command();
