@@ -321,6 +321,64 @@ TEST_P(RealProgramOnEveryDesk, TakesAltWithALetterAsACommandAndNeverAsText)
     EXPECT_EQ(close_the_frame(), 0);
 }
 
+// The filter dialog opens beside the frame without taking the focus. Clicked into, it has the keys and keeps them:
+// 50 typed into its first condition's 值, at once and half a second later, and Alt+Q, leave none of the three rows
+// that it shows. A click on the frame gives them back to the frame.
+TEST_P(RealProgramOnEveryDesk, GivesTheKeysToTheWindowThatTheCashierClicksInto)
+{
+    desktop.launch(program, "velmora-open", {"w_filter"});
+    log_in("system");
+    desktop.wait_for(frame_title);
+    const QRect dialog = desktop.area_of(no_title);
+    const QRect rows(dialog.topLeft() + QPoint(24, 165), QSize(70, 50)); // below the heading of the rows shown
+    const auto text_in_rows = [&] {
+        return count_pixels(desktop.screen().copy(rows), [](const QColor& pixel) { return qGray(pixel.rgb()) < 100; });
+    };
+    wait_until("the rows in the dialog", [&] { return text_in_rows() > 0; });
+
+    desktop.click_on_screen(dialog.topLeft() + QPoint(300, 100)); // the first condition's 值
+    desktop.press("5");
+    QThread::msleep(500);
+    desktop.press("0");
+    QThread::msleep(500);
+    desktop.press("alt+q"); // 确认
+    EXPECT_NO_THROW(wait_until("the rows to be filtered away", [&] { return text_in_rows() == 0; }));
+    EXPECT_NO_THROW(desktop.wait_for(no_title));
+
+    desktop.click_on_screen({1200, 650});
+    desktop.wait_for(frame_title);
+    desktop.press("F10 Down Down Return"); // 退出, which asks first
+    ASSERT_NO_THROW(desktop.wait_for("提示"));
+    desktop.press("n");
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+// The keys typed after 注销 reach the login that takes the frame's place, as those typed after 交接班 reach the frame
+// for the next operator. The exit writes down who ends the shift.
+TEST_P(RealProgramOnEveryDesk, TakesTheKeysTypedAheadAcrossALogOffAndAHandover)
+{
+    const QString log_off = "F10 Down Return";
+    const QString handover = "F10 Right Down Down Down Return";
+    const QString quit = "F10 Down Down Return";
+    const auto shifts_of_liming = [&] {
+        return books.select_row("select count(*) from work_log where name = 'liming'").value();
+    };
+    const Value shifts_before = shifts_of_liming();
+    desktop.launch(program, "velmora");
+    log_in("system");
+    for (const int delay_ms : {0, 10, 30}) {
+        SCOPED_TRACE(QString("at %1 ms").arg(delay_ms).toStdString());
+        desktop.wait_for(frame_title);
+        const QString frame = desktop.focused_window_id();
+        desktop.press(log_off + " Return Return", delay_ms); // system again, by the login's Return Return
+        wait_until("the frame to go", [&] { return desktop.focused_window_id() != frame; });
+        ASSERT_NO_THROW(desktop.wait_for(frame_title));
+    }
+    desktop.press(handover + " l Tab 1 Return " + quit + " y", 0); // to liming, with the sample's password
+    EXPECT_EQ(exit_code(), 0);
+    EXPECT_EQ(shifts_of_liming(), shifts_before.integer() + 1);
+}
+
 /// The program through a really stopped PostgreSQL server.
 class RealProgramServerRestart : public ServerRestart<RealProgram> {
 protected:

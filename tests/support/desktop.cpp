@@ -134,6 +134,12 @@ void Desktop::click(int x, int y) const
     xdotool({"click", "1"});
 }
 
+void Desktop::click_on_screen(QPoint point) const
+{
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+    xdotool({"click", "1"});
+}
+
 void Desktop::drag(int x, int y, QPoint offset) const
 {
     constexpr int steps = 4;
@@ -160,6 +166,28 @@ QRect Desktop::geometry() const
     if (!found.hasMatch())
         throw std::runtime_error("no window has the focus");
     return {found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt(), found.captured(4).toInt()};
+}
+
+QRect Desktop::area_of(const QString& title) const
+{
+    const QString pattern = '^' + QRegularExpression::escape(title) + '$';
+    QString info;
+    telling_the_screen([&] {
+        wait_until("the window " + title + " on the screen", [&] {
+            const QString window = xdotool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
+            info = window.isEmpty() ? QString() : output_of("xwininfo", {"-id", window});
+            return info.contains("IsViewable");
+        });
+    });
+    const auto field = [&](const QString& name) {
+        return QRegularExpression(name + R"(:\s+(-?\d+))").match(info).captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
+QString Desktop::focused_window_id() const
+{
+    return xdotool({focused_window()});
 }
 
 // The server keeps what its screen shows in a file of the X window dump format: a header of big-endian numbers,

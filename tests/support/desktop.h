@@ -54,6 +54,8 @@ public:
     void type(const QString& text) const;
     /// Clicks at a point of the window that has the focus.
     void click(int x, int y) const;
+    /// Clicks at a point of the screen, on whatever window is there.
+    void click_on_screen(QPoint point) const;
     /// Presses the left button at a point of the window that has the focus, moves the pointer by `offset` in a few
     /// steps, and releases the button there.
     void drag(int x, int y, QPoint offset) const;
@@ -64,6 +66,11 @@ public:
     QPoint position() const { return geometry().topLeft(); }
     /// Where the window that has the focus stands on the screen, and its size without the window manager's frame.
     QRect geometry() const;
+    /// Waits until a window with this title is shown, and answers where it stands on the screen, without the window
+    /// manager's frame, whether or not it has the focus.
+    QRect area_of(const QString& title) const;
+    /// The X number of the window that has the focus.
+    QString focused_window_id() const;
     /// What the screen shows now.
     QImage screen() const;
     /// Which window has the focus, and every window that has a title, with its geometry and whether it is shown.

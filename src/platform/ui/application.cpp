@@ -391,8 +391,6 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
         keep_window_as_designed(window, *event);
         if (event->type() == QEvent::Show)
             fill_screen_if_unmanaged(window);
-        if (event->type() == QEvent::Hide)
-            pass_focus_on_if_unmanaged(window);
         if (event->type() == QEvent::Show && asks_for_focus(window)) {
             std::erase_if(m_appearing, [](const auto& shown) { return !is_appearing(shown.first, shown.second); });
             m_appearing.emplace_back(&window, QDeadlineTimer(appearing_time));

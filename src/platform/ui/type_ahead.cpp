@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -32,6 +33,14 @@ QWindow* window_of_id(xcb_window_t id)
     const auto found = std::ranges::find_if(windows, [id](const QWindow* window) {
         return window->handle() && window->winId() == id; // winId() would make a window that has none
     });
+    return found == windows.end() ? nullptr : *found;
+}
+
+QWidget* widget_of(const QWindow& window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found =
+        std::ranges::find_if(windows, [&](const QWidget* widget) { return widget->windowHandle() == &window; });
     return found == windows.end() ? nullptr : *found;
 }
 
@@ -55,12 +64,32 @@ bool is_blocked(const QWindow& window)
     return modal != nullptr;
 }
 
+/// Whether a top-level window can hold the focus: a window or a dialog, not a drop-down or a tooltip.
+bool can_hold_focus(const QWidget& window)
+{
+    const Qt::WindowType type = window.windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+/// Whether the X focus is on `window` now, as the X server has it after every request made so far.
+bool has_x_focus(xcb_connection_t* x, xcb_window_t window)
+{
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+    const bool has_it = reply && reply->focus == window;
+    std::free(reply);
+    return has_it;
+}
+
+xcb_window_t root_of(xcb_connection_t* x)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+}
+
 } // namespace
 
 bool asks_for_focus(const QWidget& window)
 {
-    const Qt::WindowType type = window.windowType();
-    return (type == Qt::Window || type == Qt::Dialog) && !window.testAttribute(Qt::WA_ShowWithoutActivating);
+    return can_hold_focus(window) && !window.testAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 TypeAhead::TypeAhead(std::function<bool(QWidget& window)> takes_keys) : m_takes_keys(std::move(takes_keys))
@@ -73,6 +102,7 @@ TypeAhead::TypeAhead(std::function<bool(QWidget& window)> takes_keys) : m_takes_
 
 TypeAhead::~TypeAhead()
 {
+    give_keyboard_back();
     if (qApp)
         qApp->removeNativeEventFilter(this);
 }
@@ -93,20 +123,44 @@ bool TypeAhead::event(QEvent* event)
 
 bool TypeAhead::eventFilter(QObject* receiver, QEvent* event)
 {
-    if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && receiver->isWidgetType()) {
+    if (event->type() == QEvent::Show && receiver->isWidgetType()) {
         auto& window = *static_cast<QWidget*>(receiver);
-        if (window.isWindow() && asks_for_focus(window)) {
-            std::erase_if(m_windows, [&window](const QPointer<QWidget>& shown) { return !shown || shown == &window; });
-            m_windows.emplace_back(&window);
+        if (window.isWindow() && can_hold_focus(window))
             watch(window);
+        // The program has chosen it; until it has had the focus, a focus that comes to another window is one that
+        // was on its way before.
+        if (window.isWindow() && asks_for_focus(window)) {
+            take_as_latest(window);
+            m_awaited = &window;
+            m_awaited_since = QDeadlineTimer(focus_patience);
         }
     }
     return false;
 }
 
+void TypeAhead::take_as_latest(QWidget& window)
+{
+    std::erase_if(m_windows, [&window](const QPointer<QWidget>& shown) { return !shown || shown == &window; });
+    m_windows.emplace_back(&window);
+}
+
+// A window that the cashier has clicked into, or that the window manager has given the focus, has the keys from
+// then on, also one that does not take the focus when it is shown.
+void TypeAhead::came_to_focus(const QWindow& handle)
+{
+    QWidget* window = widget_of(handle);
+    if (!window || !can_hold_focus(*window) || !window->isVisible())
+        return;
+    if (m_awaited && m_awaited != window && m_awaited->isVisible() && !m_awaited_since.hasExpired())
+        return;
+    m_awaited = nullptr;
+    take_as_latest(*window);
+}
+
 // X gives the focus of a window that goes away to the window manager's frame around it, or to no window, and keys
 // typed before the window manager has given it to another window would never reach the program. So the program
-// gives it to the window that is to have it next, before the window goes.
+// gives it to the window that is to have it next, before the window goes; or, while that window is not on the
+// screen yet, takes the keyboard until it is.
 void TypeAhead::watch(QWidget& window)
 {
     if (QWindow* handle = window.windowHandle())
@@ -116,15 +170,41 @@ void TypeAhead::watch(QWidget& window)
 void TypeAhead::visibility_changed(bool visible)
 {
     const auto* hidden = qobject_cast<const QWindow*>(sender());
-    if (visible || !hidden || !hidden->handle() || hidden->winId() != m_key_window)
+    xcb_connection_t* x = x_connection();
+    if (visible || !hidden || !hidden->handle() || !has_x_focus(x, static_cast<xcb_window_t>(hidden->winId())))
         return;
-    QWidget* next = latest_on_screen(hidden);
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* next = modal && modal->windowHandle() != hidden && modal->isVisible() ? modal : latest_on_screen(hidden);
     const xcb_window_t next_id = next ? id_of(*next) : XCB_NONE;
     if (next_id == XCB_NONE || !next->windowHandle()->isExposed())
-        return;
-    xcb_connection_t* x = x_connection();
+        return take_keyboard();
     xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, next_id, XCB_CURRENT_TIME);
     xcb_flush(x);
+}
+
+// The keys come to the program on the root window, which no window of it is, so they are held, and sent on to the
+// window that is to have them once it has the X focus.
+void TypeAhead::take_keyboard()
+{
+    xcb_connection_t* x = x_connection();
+    xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(
+        x, xcb_grab_keyboard(x, 0, root_of(x), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+    if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
+        m_has_keyboard = true;
+        m_has_keyboard_since = QDeadlineTimer(focus_patience);
+        m_release_timer.start();
+    }
+    std::free(reply);
+}
+
+void TypeAhead::give_keyboard_back()
+{
+    if (!std::exchange(m_has_keyboard, false))
+        return;
+    if (xcb_connection_t* x = x_connection()) {
+        xcb_ungrab_keyboard(x, XCB_CURRENT_TIME);
+        xcb_flush(x);
+    }
 }
 
 bool TypeAhead::nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/)
@@ -141,8 +221,12 @@ bool TypeAhead::nativeEventFilter(const QByteArray& type, void* message, qintptr
     case XCB_FOCUS_IN: {
         const auto* focus = static_cast<xcb_focus_in_event_t*>(message);
         const QWindow* window = window_of_id(focus->event);
-        if (focus->detail != XCB_NOTIFY_DETAIL_POINTER && window && !is_blocked(*window))
-            m_key_window = focus->event;
+        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || !window || is_blocked(*window))
+            return false;
+        m_key_window = focus->event;
+        // As a grab of the keyboard begins or ends, the focus only comes back to where it was.
+        if (focus->mode == XCB_NOTIFY_MODE_NORMAL || focus->mode == XCB_NOTIFY_MODE_WHILE_GRABBED)
+            came_to_focus(*window);
         return false;
     }
     case XCB_FOCUS_OUT:
@@ -191,8 +275,10 @@ bool TypeAhead::take_key(void* key)
     const bool keys_ahead = m_delivering || (was_sent_again ? m_returned > 0 : !m_held.empty() || m_on_their_way > 0);
     if (!keys_ahead) {
         QWidget* target = focus_window();
-        // A popup takes every key, wherever X sends it.
-        if (QApplication::activePopupWidget() || !target || (m_takes_keys(*target) && reaches(*target))) {
+        // A popup takes every key, wherever X sends it. Qt drops a key that came to a window that is gone, or to
+        // the root window while the program holds the keyboard: it is sent again, to the window that has the keys.
+        if (QApplication::activePopupWidget() ||
+            (target && m_takes_keys(*target) && reaches(*target) && window_of_id(event->event))) {
             // Whatever the key starts to happen later, such as a window that opens once the running handler has
             // returned, has been asked for before this comes, and so happens before the next key.
             m_delivering = true;
@@ -223,24 +309,34 @@ void TypeAhead::release_held_keys()
     if (m_on_their_way > 0 && !m_sent_since.hasExpired())
         return;
     m_on_their_way = 0;
-    if (m_held.empty()) {
+    QWidget* target = focus_window();
+    if (m_has_keyboard && ((target && reaches(*target)) || m_has_keyboard_since.hasExpired()))
+        give_keyboard_back();
+    if (m_held.empty() && !m_has_keyboard) {
         m_sent_as_they_are = false;
         m_release_timer.stop();
         return;
     }
-    QWidget* target = focus_window();
-    const bool takes_keys = !target || m_takes_keys(*target);
-    const bool ready = QApplication::activePopupWidget() || (target && takes_keys && reaches(*target));
+    const bool takes_keys = target && m_takes_keys(*target);
+    const bool ready = QApplication::activePopupWidget() || (takes_keys && reaches(*target));
     if (!ready) {
         // Where nobody hands out the focus, the window asks for it itself; where a window manager does, it is
         // on its way.
-        if (target && takes_keys && m_asked_to_activate != target) {
+        if (target && (takes_keys || m_has_keyboard) && m_asked_to_activate != target) {
             m_asked_to_activate = target;
             target->activateWindow();
         }
-        if (!m_held_since.hasExpired() || !takes_keys)
+        if (m_held.empty() || !m_held_since.hasExpired() || (target && !takes_keys))
             return;
+        // With no window on the screen to take them, the keys have nowhere to go.
+        if (!target) {
+            m_held.clear();
+            m_returned = 0;
+            return;
+        }
     }
+    if (m_held.empty())
+        return;
     // One key at a time, since the program deals with one at a time; the others wait here, in their order.
     m_sent_as_they_are = !ready;
     QByteArray& held = m_held.front();

@@ -15,7 +15,9 @@ class QWidget;
 class QWindow;
 
 /// Brings every key, in the order typed, to the window that the program holds to have the focus when it comes to
-/// the key: the topmost modal window, else the window shown or activated last that is still on the screen.
+/// the key: the topmost modal window, else the window that was shown last, or that the X focus came to last, and is
+/// still on the screen. The X focus decides as soon as it comes to a window, by a click of the cashier or by the
+/// window manager, unless the program has just shown a window that is still to get it.
 ///
 /// X sends a key to the window that has the X focus, which the window manager hands out some time after a window
 /// has been shown or closed. A key typed in that moment would reach the window beneath a box that has just opened,
@@ -23,6 +25,9 @@ class QWindow;
 /// would reach no window at all once a box has closed. Such a key, and every key after it, is held until the X focus
 /// has come to the right window, and then sent again, to the program itself, addressed to that window. Keys are held
 /// as well while the program is busy with long work, where they would be dropped.
+/// When the window that has the X focus is hidden, the program hands the focus to the next window itself. While there
+/// is none yet on the screen, as between a log-off and the login, it takes the keyboard, so that the keys typed then
+/// reach it in place of the screen's root, and holds them for the window that comes.
 /// Where nobody hands out the focus, as on a desktop without a window manager, the program asks for it itself.
 class TypeAhead : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -41,10 +46,16 @@ protected:
 
 private:
     QWidget* focus_window() const;
-    /// The window shown or activated last that is still on the screen, other than `except`.
+    /// The window shown or focused last that is still on the screen, other than `except`.
     QWidget* latest_on_screen(const QWindow* except) const;
+    void take_as_latest(QWidget& window);
+    /// The X focus has come to `window`.
+    void came_to_focus(const QWindow& window);
     void watch(QWidget& window);
     void visibility_changed(bool visible);
+    /// Takes every key of the keyboard, wherever the X focus is, until the window that is to have them has it.
+    void take_keyboard();
+    void give_keyboard_back();
     /// Whether Qt would send a key to `target` now, and run its shortcuts there.
     bool reaches(QWidget& target) const;
     bool take_key(void* key);
@@ -52,7 +63,7 @@ private:
     void release_held_keys();
 
     std::function<bool(QWidget&)> m_takes_keys;
-    /// The windows shown or activated, the latest last.
+    /// The windows shown or focused, the latest last.
     std::vector<QPointer<QWidget>> m_windows;
     /// The X window to which Qt sends the keys, as the focus changes reach it; 0 when none has the focus.
     unsigned m_key_window = 0;
@@ -69,6 +80,12 @@ private:
     /// Since when the key on its way has been.
     QDeadlineTimer m_sent_since;
     QPointer<QWidget> m_asked_to_activate;
+    /// The window that the program has shown last and that has not had the X focus since.
+    QPointer<QWidget> m_awaited;
+    QDeadlineTimer m_awaited_since;
+    /// Whether the program holds the keyboard, and since when.
+    bool m_has_keyboard = false;
+    QDeadlineTimer m_has_keyboard_since;
     QTimer m_release_timer;
 };
 

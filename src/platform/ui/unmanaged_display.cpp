@@ -1,22 +1,16 @@
 #include "platform/ui/unmanaged_display.h"
 
 #include "platform/ui/type_ahead.h"
-#include "platform/ui/window.h"
 #include "platform/ui/x_server.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QWindow>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <ranges>
-#include <span>
-#include <vector>
 
 namespace {
 
@@ -68,64 +62,6 @@ bool has_window_manager(xcb_connection_t* connection)
     return named && window_property(connection, *named, check) == named;
 }
 
-/// Whether the X focus is nowhere the keys can be used: on the root window, on no window, or wherever the pointer
-/// happens to be.
-bool is_focus_lost(xcb_connection_t* connection)
-{
-    constexpr xcb_window_t pointer_root = 1;
-    xcb_generic_error_t* error = nullptr;
-    const auto reply = x_reply(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &error), error);
-    return reply &&
-           (reply->focus == XCB_NONE || reply->focus == pointer_root || reply->focus == root_window(connection));
-}
-
-/// The program's top-level windows in the order in which they are stacked on the screen, the highest first.
-std::vector<QWidget*> stacked_windows(xcb_connection_t* connection)
-{
-    xcb_generic_error_t* error = nullptr;
-    const auto reply =
-        x_reply(xcb_query_tree_reply(connection, xcb_query_tree(connection, root_window(connection)), &error), error);
-    if (!reply)
-        return {};
-    const std::span children(xcb_query_tree_children(reply.get()),
-                             static_cast<std::size_t>(xcb_query_tree_children_length(reply.get())));
-    const QWidgetList top_levels = QApplication::topLevelWidgets();
-    std::vector<QWidget*> stacked;
-    for (const xcb_window_t child : std::views::reverse(children)) { // the server lists them from the bottom up
-        const auto found = std::ranges::find_if(top_levels, [child](const QWidget* window) {
-            return window->windowHandle() && window->windowHandle()->winId() == child;
-        });
-        if (found != top_levels.end())
-            stacked.push_back(*found);
-    }
-    return stacked;
-}
-
-/// Whether a top-level window can hold the focus: a window or a dialog, not a drop-down or a tooltip.
-bool can_hold_focus(const QWidget& window)
-{
-    const Qt::WindowType type = window.windowType();
-    return type == Qt::Window || type == Qt::Dialog;
-}
-
-QWidget* window_beneath(const QWidget& hidden, xcb_connection_t* connection)
-{
-    const auto can_have_focus = [&](QWidget* window) {
-        return window && window != &hidden && window->isVisible() && !window->isMinimized() && asks_for_focus(*window);
-    };
-    if (QWidget* modal = QApplication::activeModalWidget(); can_have_focus(modal))
-        return modal;
-    if (QWidget* parent = hidden.parentWidget(); parent && can_have_focus(parent->window()))
-        return parent->window();
-    if (const auto* window = dynamic_cast<const Window*>(&hidden); window && window->opener()) {
-        if (QWidget* opener = window->opener()->window(); can_have_focus(opener))
-            return opener;
-    }
-    const std::vector<QWidget*> stacked = stacked_windows(connection);
-    const auto highest = std::ranges::find_if(stacked, can_have_focus);
-    return highest == stacked.end() ? nullptr : *highest;
-}
-
 } // namespace
 
 bool lacks_window_manager()
@@ -138,16 +74,6 @@ void fill_screen_if_unmanaged(QWidget& window)
 {
     if (window.isWindow() && window.isMaximized() && window.screen() && lacks_window_manager())
         window.setGeometry(window.screen()->availableGeometry());
-}
-
-void pass_focus_on_if_unmanaged(const QWidget& hidden)
-{
-    xcb_connection_t* connection = x_connection();
-    if (!connection || !hidden.isWindow() || !can_hold_focus(hidden) || has_window_manager(connection) ||
-        !is_focus_lost(connection))
-        return;
-    if (QWidget* beneath = window_beneath(hidden, connection))
-        beneath->activateWindow();
 }
 
 bool close_on_key_if_unmanaged(const QKeyEvent& event)
