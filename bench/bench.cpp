@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <limits>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -21,6 +21,24 @@ std::map<QString, Measurement>& figures()
     return by_name;
 }
 
+/// The seconds that one run of a side takes.
+double seconds_of(const Side& side)
+{
+    using Clock = std::chrono::steady_clock;
+    if (side.prepare)
+        side.prepare();
+    const auto start = Clock::now();
+    side.work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 } // namespace
 
 Figure::Figure(const QString& name, double limit, std::function<double()> measure_ratio)
@@ -28,18 +46,16 @@ Figure::Figure(const QString& name, double limit, std::function<double()> measur
     figures()[name] = {limit, std::move(measure_ratio)};
 }
 
-double best_seconds(const std::function<void()>& work, int runs, const std::function<void()>& prepare)
+double ratio_in_turns(const Side& ours, const Side& theirs, int rounds)
 {
-    using Clock = std::chrono::steady_clock;
-    double best = std::numeric_limits<double>::infinity();
-    for (int run = 0; run < runs; ++run) {
-        if (prepare)
-            prepare();
-        const auto start = Clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    seconds_of(ours);
+    seconds_of(theirs);
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const double our_seconds = seconds_of(ours);
+        ratios.push_back(our_seconds / seconds_of(theirs));
     }
-    return best;
+    return median(std::move(ratios));
 }
 
 int main(int argc, char** argv)
@@ -56,6 +72,7 @@ int main(int argc, char** argv)
             continue;
         const double ratio = figure.ratio();
         std::printf("%s %.2f %g\n", qUtf8Printable(name), ratio, figure.limit);
+        std::fflush(stdout);
         std::fflush(stdout);
         any_measured = true;
         all_hold &= ratio <= figure.limit;

@@ -11,25 +11,58 @@
 #include <QApplication>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
-/// A venue whose fee items stand in groups of a hundred.
-struct Venue {
-    TestFolder folder;
-    TestDatabase database;
-    Application application;
+/// The size of a venue: its fee items, which stand in groups of a hundred, and its archived bill lines.
+struct Size {
+    int fee_items;
+    int archived_lines = 0;
+};
 
-    explicit Venue(int fee_items, int archived_lines = 0)
+/// Venues of different sizes in one folder, which the desk's connection reaches one at a time, so that the two sides
+/// of a figure can take turns.
+class Venues {
+public:
+    explicit Venues(std::initializer_list<Size> sizes)
     {
         register_libraries();
-        require(sqlca().open(database.address()) && install_schema(sqlca(), "宾馆"));
-        fill(fee_items, "velmora_fy_dictionary (item_iden, f_item_iden, fy_name, pym, price, is_mx, is_valid) "
-                        "select cast(n as varchar(20)), case when n % 100 = 0 then '' else cast(n / 100 * 100 as "
-                        "varchar(20)) end, '啤酒' || n, 'pj' || n, 12.5, 'Y', '1'");
-        fill(archived_lines, "velmora_fyk_bak (in_iden, max_iden, dj_iden, je) select 1000000 + n / 10, n % 10, 0, 1");
+        for (const Size& size : sizes) {
+            const TestDatabase& database = *m_databases.emplace_back(std::make_unique<TestDatabase>());
+            require(sqlca().open(database.address()) && install_schema(sqlca(), "宾馆"));
+            fill(size.fee_items, "velmora_fy_dictionary (item_iden, f_item_iden, fy_name, pym, price, is_mx, is_valid) "
+                                 "select cast(n as varchar(20)), case when n % 100 = 0 then '' else cast(n / 100 * 100 "
+                                 "as varchar(20)) end, '啤酒' || n, 'pj' || n, 12.5, 'Y', '1'");
+            fill(size.archived_lines,
+                 "velmora_fyk_bak (in_iden, max_iden, dj_iden, je) select 1000000 + n / 10, n % 10, 0, 1");
+            m_current = &database;
+        }
     }
-    ~Venue() { sqlca().close(); }
+    ~Venues()
+    {
+        discard_windows();
+        sqlca().close();
+    }
+    Venues(const Venues&) = delete;
+    Venues& operator=(const Venues&) = delete;
 
+    /// Points the desk at a venue. On a change the windows go, and `warm_up` runs, untimed, so that the statements of
+    /// the work to come are prepared on the new login, as they are on a desk that has been working a while.
+    void use(std::size_t venue, const std::function<void()>& warm_up = {})
+    {
+        const TestDatabase& database = *m_databases.at(venue);
+        if (m_current == &database)
+            return;
+        discard_windows();
+        require(bool(sqlca().open(database.address())));
+        m_current = &database;
+        if (warm_up)
+            warm_up();
+    }
+
+private:
     static void fill(int count, const QString& insert)
     {
         require(sqlca().execute("with recursive c(n) as (select 0 union all select n + 1 from c where n + 1 < :count) "
@@ -38,6 +71,11 @@ struct Venue {
                                 {{"count", count}}) &&
                 sqlca().commit());
     }
+
+    TestFolder m_folder;
+    std::vector<std::unique_ptr<TestDatabase>> m_databases;
+    const TestDatabase* m_current = nullptr;
+    Application m_application;
 };
 
 Window& open_console()
@@ -47,26 +85,46 @@ Window& open_console()
     return *console;
 }
 
-double seconds_to_open(int fee_items)
+/// Opening the console in one of the venues.
+Side opening_in(Venues& venues, std::size_t venue)
 {
-    const Venue venue(fee_items);
-    return best_seconds(open_console, 5, discard_windows);
+    return {open_console, [&venues, venue] {
+                discard_windows();
+                venues.use(venue, [] {
+                    open_console();
+                    discard_windows();
+                });
+            }};
 }
 
-double seconds_per_keystroke(int fee_items)
-{
-    const Venue venue(fee_items);
-    auto& fees = dynamic_cast<FeePicker&>(*open_console().findChild<QWidget*>("fees"));
-    fees.cbx_1->click();
-    const auto type = [&] {
-        QTest::keyClick(fees.sle_3, 'j');
-        QApplication::processEvents();
-    };
-    return best_seconds(type, 20, [&] {
-        fees.sle_3->setText("p");
-        QApplication::processEvents();
-    });
-}
+/// A key typed into the fee picker's search of the console, in one of the venues.
+class Typing {
+public:
+    Typing(Venues& venues, std::size_t venue) : m_venues(venues), m_venue(venue) {}
+
+    Side side()
+    {
+        const auto type = [this] {
+            QTest::keyClick(m_fees->sle_3, 'j');
+            QApplication::processEvents();
+        };
+        return {type, [this, type] {
+                    m_venues.use(m_venue, [this, type] {
+                        m_fees = &dynamic_cast<FeePicker&>(*open_console().findChild<QWidget*>("fees"));
+                        m_fees->cbx_1->click();
+                        m_fees->sle_3->setText("p");
+                        type();
+                    });
+                    m_fees->sle_3->setText("p");
+                    QApplication::processEvents();
+                }};
+    }
+
+private:
+    Venues& m_venues;
+    std::size_t m_venue;
+    FeePicker* m_fees = nullptr;
+};
 
 void add_ten_lines(RowSet& lines)
 {
@@ -81,31 +139,33 @@ void save_and_check_out(RowSet& lines)
     require(number && check_out(sqlca(), {{*number}, "li", DateTime::now()}));
 }
 
-double seconds_per_bill()
+/// A bill of ten lines saved and checked out by the console's own functions.
+Side billing(RowSet& lines, const std::function<void()>& before = {})
 {
-    RowSet lines("dw_velmora_fyk", sqlca());
-    return best_seconds([&] { save_and_check_out(lines); }, 30, [&] { add_ten_lines(lines); });
+    return {[&lines] { save_and_check_out(lines); },
+            [&lines, before] {
+                if (before)
+                    before();
+                add_ten_lines(lines);
+            }};
 }
 
-/// Overhears the statements of one bill, and times them with nothing around them.
-double seconds_per_bare_bill()
+/// Overhears the statements of one bill, to run them with nothing around them.
+Side bare_billing(RowSet& lines)
 {
-    QStringList statements;
-    RowSet lines("dw_velmora_fyk", sqlca());
+    auto statements = std::make_shared<QStringList>();
     add_ten_lines(lines);
-    sqlca().intercept = [&](const QString& sql) {
-        statements << sql.trimmed();
+    sqlca().intercept = [statements](const QString& sql) {
+        *statements << sql.trimmed();
         return std::nullopt;
     };
     save_and_check_out(lines);
     sqlca().intercept = {};
 
-    std::int64_t bill = 1000;
-    const Value now = DateTime::now();
-    const auto run = [&] {
+    return {[statements, bill = std::int64_t{1000}, now = Value(DateTime::now())]() mutable {
         int line = 0;
         ++bill;
-        for (const QString& sql : statements) {
+        for (const QString& sql : *statements) {
             const Arguments values{{"in_iden", bill}, {"number", bill},  {"room_code", ""}, {"house_code", {}},
                                    {"dj_iden", 0},    {"op_code", "li"}, {"due", 125},      {"waived", 0},
                                    {"v0", ++line},    {"v1", "1"},       {"v2", 1},         {"v3", "li"},
@@ -116,24 +176,39 @@ double seconds_per_bare_bill()
                 require(sql.startsWith("select") ? bool(sqlca().select_rows(sql, values))
                                                  : bool(sqlca().execute(sql, values)));
         }
+    }};
+}
+
+const Figure opening("billing.open_console", 12, [] {
+    Venues venues{{10'000}, {1'000}};
+    return ratio_in_turns(opening_in(venues, 0), opening_in(venues, 1));
+});
+
+const Figure keystroke("billing.fee_keystroke", 4, [] {
+    Venues venues{{10'000}, {100}};
+    Typing many(venues, 0);
+    Typing few(venues, 1);
+    return ratio_in_turns(many.side(), few.side(), 21);
+});
+
+const Figure full_archive("billing.full_archive", 1.5, [] {
+    Venues venues{{100, 1'000'000}, {100}};
+    RowSet lines("dw_velmora_fyk", sqlca());
+    const auto in_venue = [&](std::size_t venue) {
+        return billing(lines, [&venues, &lines, venue] {
+            venues.use(venue, [&lines] {
+                add_ten_lines(lines);
+                save_and_check_out(lines);
+            });
+        });
     };
-    return best_seconds(run, 30);
-}
+    return ratio_in_turns(in_venue(0), in_venue(1), 31);
+});
 
-double seconds_per_bill_beside(int archived_lines)
-{
-    const Venue venue(100, archived_lines);
-    return seconds_per_bill();
-}
-
-const Figure opening("billing.open_console", 12, [] { return seconds_to_open(10'000) / seconds_to_open(1'000); });
-const Figure keystroke("billing.fee_keystroke", 4,
-                       [] { return seconds_per_keystroke(10'000) / seconds_per_keystroke(100); });
-const Figure full_archive("billing.full_archive", 1.5,
-                          [] { return seconds_per_bill_beside(1'000'000) / seconds_per_bill_beside(0); });
 const Figure overhead("billing.against_bare_statements", 2, [] {
-    const Venue venue(100, 1'000'000);
-    return seconds_per_bill() / seconds_per_bare_bill();
+    const Venues venues{{100, 1'000'000}};
+    RowSet lines("dw_velmora_fyk", sqlca());
+    return ratio_in_turns(billing(lines), bare_billing(lines), 31);
 });
 
 } // namespace

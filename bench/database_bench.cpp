@@ -8,7 +8,7 @@ const Figure reading("database.read", 1, [] {
     const auto ours = [&] {
         require(!lines.ours.select_each(Lines::select_all, {}, [](Row&&) { return true; }).failed());
     };
-    return best_seconds(ours) / best_seconds([&] { lines.read_plainly(); });
+    return ratio_in_turns({ours}, {[&] { lines.read_plainly(); }});
 });
 
 const Figure writing("database.write", 1.5, [] {
@@ -35,7 +35,7 @@ const Figure writing("database.write", 1.5, [] {
         }
         lines.plain.rollback();
     };
-    return best_seconds(ours, 5) / best_seconds(plain, 5);
+    return ratio_in_turns({ours}, {plain}, 9);
 });
 
 } // namespace

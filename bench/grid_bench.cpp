@@ -88,8 +88,8 @@ double bytes_kept_by(const std::function<void()>& work)
 
 const Figure retrieving("grid.retrieve", 1.5, [] {
     Rivals rivals;
-    return best_seconds([&] { rivals.grid.fill(); }, 5, [&] { rivals.grid.reset(); }) /
-           best_seconds([&] { rivals.lines.read_plainly(); }, 5);
+    return ratio_in_turns({[&] { rivals.grid.fill(); }, [&] { rivals.grid.reset(); }},
+                          {[&] { rivals.lines.read_plainly(); }});
 });
 
 const Figure memory("grid.memory", 1.25, [] {
@@ -107,13 +107,12 @@ const Figure memory("grid.memory", 1.25, [] {
 
 const Figure sorting("grid.sort", 0.25, [] {
     Rivals rivals;
-    const double ours =
-        best_seconds([&] { require(rivals.grid.set_sort("name")); }, 3, [&] { rivals.grid.set_sort("id"); });
+    const Side ours{[&] { require(rivals.grid.set_sort("name")); }, [&] { rivals.grid.set_sort("id"); }};
     const auto plain = [&] {
         rivals.proxy.sort(name_column);
         require(rivals.proxy.rowCount() == many);
     };
-    return ours / best_seconds(plain, 3, [&] { rivals.proxy.sort(-1); });
+    return ratio_in_turns(ours, {plain, [&] { rivals.proxy.sort(-1); }}, 5);
 });
 
 const Figure filtering("grid.filter", 1, [] {
@@ -122,7 +121,6 @@ const Figure filtering("grid.filter", 1, [] {
     const auto ours = [&] {
         rivals.grid.set_filter("left(name, :n) = :typed", {{"n", typed.size()}, {"typed", typed}});
     };
-    const double our_seconds = best_seconds(ours, 5, [&] { rivals.grid.set_filter({}); });
     const auto plain = [&] {
         rivals.proxy.setFilterRegularExpression('^' + typed);
         require(rivals.proxy.rowCount() == rivals.grid.row_count());
@@ -134,30 +132,46 @@ const Figure filtering("grid.filter", 1, [] {
         rivals.proxy.setFilterKeyColumn(name_column);
         rivals.proxy.setSourceModel(&rivals.model);
     };
-    return our_seconds / best_seconds(plain, 5, start_afresh);
+    return ratio_in_turns({ours, [&] { rivals.grid.set_filter({}); }}, {plain, start_afresh});
 });
 
-const Figure repainting("grid.repaint", 2, [] {
-    Rivals rivals;
-    Grid& grid = rivals.grid;
-    const auto scroll_through = [&] {
+/// A grid with all the lines beside one with `few` of them, on the screen together so that they take turns.
+struct ManyAndFew {
+    Application application;
+    Lines lines{many};
+    ShownGrid with_many{lines};
+    ShownGrid with_few{lines};
+
+    explicit ManyAndFew(int few)
+    {
+        with_many.fill();
+        with_few.fill(few);
+    }
+};
+
+Side scrolling_through(Grid& grid)
+{
+    return {[&grid] {
         for (int step = 1; step <= 20; ++step) {
             grid.scroll_to_row(step % 2 == 0 ? 1 : grid.row_count() - step);
             grid.repaint();
         }
-    };
-    const double with_many = best_seconds(scroll_through, 5);
-    rivals.grid.fill(100);
-    return with_many / best_seconds(scroll_through, 5);
+    }};
+}
+
+const Figure repainting("grid.repaint", 2, [] {
+    ManyAndFew grids(100);
+    return ratio_in_turns(scrolling_through(grids.with_many), scrolling_through(grids.with_few), 9);
 });
 
+Side paginating_of(Grid& grid)
+{
+    return {[&grid] { require(grid.page_count() > 1); }};
+}
+
 const Figure paginating("grid.paginate", 12, [] {
-    Rivals rivals;
-    Grid& grid = rivals.grid;
-    const auto paginate = [&] { require(grid.page_count() > 1); };
-    const double with_many = best_seconds(paginate, 20);
-    rivals.grid.fill(many / 10);
-    return with_many / best_seconds(paginate, 20);
+    ManyAndFew grids(many / 10);
+    return ratio_in_turns(paginating_of(grids.with_many), paginating_of(grids.with_few), 21);
 });
 
 } // namespace

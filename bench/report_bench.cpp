@@ -51,7 +51,7 @@ const Figure year("report.year", 1.5, [] {
         for (const RowSet* rows : {&table, &graph})
             require(!connection.select_rows(rows->definition().query, {{"d_start1", begin}, {"d_end1", end}}).failed());
     };
-    return best_seconds(report, 5) / best_seconds(queries, 5);
+    return ratio_in_turns({report}, {queries}, 9);
 });
 
 } // namespace

@@ -37,7 +37,7 @@ const Figure settling("settlement.10000_checkouts", 2, [] {
             require(bool(connection.execute(sql, {{"op_code", "li"}})));
         require(bool(connection.commit()));
     };
-    return best_seconds(ours, 5, fill) / best_seconds(bare, 5, fill);
+    return ratio_in_turns({ours, fill}, {bare, fill});
 });
 
 } // namespace

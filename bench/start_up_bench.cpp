@@ -45,9 +45,10 @@ struct Workstation {
             .arg(QString::fromUtf8(program->readAllStandardError()));
     }
 
-    double seconds_of(void (Workstation::*start)())
+    /// Starting a program, after the one before has gone.
+    Side starting(void (Workstation::*start)())
     {
-        return best_seconds([&] { (this->*start)(); }, 10, [this] { stop(); });
+        return {[this, start] { (this->*start)(); }, [this] { stop(); }};
     }
 
     void stop()
@@ -71,7 +72,8 @@ struct Workstation {
 
 const Figure time_to_login("start_up.time", 4, [] {
     Workstation desk;
-    return desk.seconds_of(&Workstation::start_to_login) / desk.seconds_of(&Workstation::start_empty_window);
+    return ratio_in_turns(desk.starting(&Workstation::start_to_login), desk.starting(&Workstation::start_empty_window),
+                          11);
 });
 
 const Figure memory_with_console("start_up.memory", 3, [] {
