@@ -73,7 +73,6 @@ int main(int argc, char** argv)
         const double ratio = figure.ratio();
         std::printf("%s %.2f %g\n", qUtf8Printable(name), ratio, figure.limit);
         std::fflush(stdout);
-        std::fflush(stdout);
         any_measured = true;
         all_hold &= ratio <= figure.limit;
     }
