@@ -353,6 +353,16 @@ TEST_P(RealProgramOnEveryDesk, GivesTheKeysToTheWindowThatTheCashierClicksInto)
     EXPECT_EQ(close_the_frame(), 0);
 }
 
+// An Alt+F4 typed as soon as the frame is active after the login still closes it: the program held the keyboard
+// between the login and the frame, so the window manager could not hear it, and the program does what it would have
+// done.
+TEST_P(RealProgramOnEveryDesk, ClosesTheFrameOnAnAltF4RightAfterTheLogin)
+{
+    desktop.launch(program, "velmora");
+    log_in("system");
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
 // The keys typed after 注销 reach the login that takes the frame's place, as those typed after 交接班 reach the frame
 // for the next operator. The exit writes down who ends the shift.
 TEST_P(RealProgramOnEveryDesk, TakesTheKeysTypedAheadAcrossALogOffAndAHandover)

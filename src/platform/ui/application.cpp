@@ -407,7 +407,7 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
             return true;
     }
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
-        close_on_key_if_unmanaged(*static_cast<QKeyEvent*>(event)))
+        close_on_alt_f4(*static_cast<QKeyEvent*>(event)))
         return true;
     return event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
            route_key(*static_cast<QWidget*>(receiver), *static_cast<QKeyEvent*>(event));

@@ -76,11 +76,10 @@ void fill_screen_if_unmanaged(QWidget& window)
         window.setGeometry(window.screen()->availableGeometry());
 }
 
-bool close_on_key_if_unmanaged(const QKeyEvent& event)
+bool close_on_alt_f4(const QKeyEvent& event)
 {
     // A drop-down holds the keyboard, and a window manager hears no key while it is open.
-    if (event.key() != Qt::Key_F4 || event.modifiers() != Qt::AltModifier || QApplication::activePopupWidget() ||
-        !lacks_window_manager())
+    if (event.key() != Qt::Key_F4 || event.modifiers() != Qt::AltModifier || QApplication::activePopupWidget())
         return false;
     QWidget* focused = QApplication::activeWindow();
     if (!focused || !asks_for_focus(*focused))
