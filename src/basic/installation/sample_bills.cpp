@@ -95,10 +95,12 @@ private:
     Outcome m_outcome;
 };
 
-void add_settled_night(SampleTrade& trade, QDate date, const QString& cashier)
+/// Two nights of each week are busy. They are counted back from tonight, not taken from the calendar, so that the
+/// sample holds the same bills under the same numbers whatever day it is loaded on.
+void add_settled_night(SampleTrade& trade, QDate date, int nights_ago, const QString& cashier)
 {
-    const bool is_weekend = date.dayOfWeek() == Qt::Friday || date.dayOfWeek() == Qt::Saturday;
-    for (int bill = 0; bill < (is_weekend ? 3 : 1); ++bill)
+    const bool is_busy = nights_ago % 7 == 3 || nights_ago % 7 == 4;
+    for (int bill = 0; bill < (is_busy ? 3 : 1); ++bill)
         trade.open_bill(cashier, {date, QTime(19, 30 + 10 * bill)});
     trade.check_out({date, QTime(23, 10)});
     trade.settle({date, QTime(23, 45)});
@@ -116,7 +118,7 @@ Outcome add_sample_bills(Connection& connection, DateTime now)
 
     const std::array roster{"wangfang", "liming", "wangfang", "zhangli", "system", "liming", "wangfang", "zhangli"};
     for (int nights_ago = settled_nights; nights_ago > 0; --nights_ago)
-        add_settled_night(trade, now.date.addDays(-nights_ago), roster[nights_ago % roster.size()]);
+        add_settled_night(trade, now.date.addDays(-nights_ago), nights_ago, roster[nights_ago % roster.size()]);
 
     for (const int minutes : {40, 30, 20}) {
         trade.open_bill("system", minutes_before(now, 90));

@@ -1,4 +1,5 @@
 #include "basic/installation/installation.h"
+#include "basic/installation/sample_bills.h"
 
 #include "platform/system/password.h"
 #include "support/books.h"
@@ -80,6 +81,36 @@ TEST_F(Installation, TheSampleKeepsTheBooksBalancedAndLetsTheAdministratorIn)
         distinct.insert(hash[0].text());
     }
     EXPECT_EQ(distinct.size(), 4U) << "each operator's password has a salt of its own";
+}
+
+// Tests and the README name the sample's bills by number, so a week of days must not move them.
+TEST_F(Installation, TheSampleHoldsTheSameBillsWhateverDayItIsLoadedOn)
+{
+    ASSERT_TRUE(load_sample(connection));
+    const auto open_bills = [&] {
+        QStringList bills;
+        const RowsOutcome rows = connection.select_rows("select in_iden, sum(je), count(*) from velmora_fyk"
+                                                        " group by in_iden order by in_iden");
+        EXPECT_TRUE(rows);
+        for (const Row& row : rows.rows)
+            bills << QString("%1: %2 in %3").arg(row[0].text(), row[1].text(), row[2].text());
+        return bills;
+    };
+    const QStringList tonight = open_bills();
+    ASSERT_EQ(tonight.size(), 2);
+    EXPECT_TRUE(tonight[0].startsWith("240: ")) << qPrintable(tonight.join(", "));
+    const std::int64_t checkouts = count("velmora_jz_js");
+    for (int day = 1; day <= 7; ++day) {
+        for (const char* table : {"velmora_fyk", "velmora_fyk_bak", "velmora_jz", "velmora_jz_js", "velmora_op_js",
+                                  "qovu_jz", "night_group"})
+            ASSERT_TRUE(connection.execute(QString("delete from ") + table));
+        const DateTime now{QDate(2026, 12, 20).addDays(day), QTime(22, 0)};
+        ASSERT_TRUE(add_sample_bills(connection, now));
+        SCOPED_TRACE(now.date.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(open_bills(), tonight);
+        EXPECT_EQ(count("velmora_jz_js"), checkouts);
+    }
+    connection.rollback();
 }
 
 TEST_F(Installation, TheSampleIsLoadedWholeOrNotAtAllAndNeverOverBusinessRows)
