@@ -124,6 +124,50 @@ TEST_F(RealProgram, ServesAShiftFromLoginToExit)
     EXPECT_EQ(stored("select count(*) - 1 from work_log"), runs_before);
 }
 
+// A unit may be deleted while a bill uses it, as 计量单位设置 warns. A bill whose only line is of that unit is still
+// checked out and printed whole.
+TEST_F(RealProgram, ChecksOutAndPrintsALineWhoseUnitWasDeleted)
+{
+    bill = stored("select max_iden + 1 from night_group");
+    ASSERT_TRUE(books.execute("insert into velmora_fyk (in_iden, max_iden, fy_iden, jf_number, jf_unit, op_code, "
+                              "op_date, mian_flag, je) values (:bill, 1, '0206', 2, '03', 'system', server_now(), "
+                              "'0', 64)",
+                              {{"bill", bill}}));
+    ASSERT_TRUE(books.commit());
+
+    desktop.launch(program, "velmora");
+    log_in("system");
+    choose_menu(3, 0); // 计量单位设置
+    desktop.wait_for(frame_title);
+    desktop.press("shift+Tab Down Down alt+d alt+s"); // from 增加 to the list, 删除 its third unit, 杯, and 保存
+    confirm();                                        // 保存成功
+    EXPECT_EQ(stored("select count(*) from basic_unit where unit_code = '03'"), 0);
+    desktop.wait_for(frame_title);
+    desktop.press("alt+e F4"); // 关闭, and the console
+    desktop.wait_for(frame_title);
+    desktop.type(bill.text());
+    desktop.press("Return alt+s alt+s space"); // 结帐
+    confirm();                                 // 是否要结帐？
+    wait_until("the checkout", [&] { return stored("select count(*) from velmora_jz where in_iden = :bill") == 1; });
+    confirm(); // 结帐成功!
+    EXPECT_EQ(stored("select je from velmora_jz where in_iden = :bill"), 64);
+    EXPECT_EQ(stored("select count(*) from velmora_fyk_bak where in_iden = :bill"), 1);
+    EXPECT_EQ(stored("select count(*) from velmora_fyk where in_iden = :bill"), 0);
+
+    // The printer is the one named PDF, which writes into the working folder.
+    const QDir prints(folder.path() + "/prints");
+    QString paper;
+    wait_until("the printed bill", [&] {
+        const QStringList files = prints.entryList({"*.pdf"}, QDir::Files);
+        paper = files.empty() ? QString()
+                              : BackgroundProgram().output_of("pdftotext", {prints.filePath(files.last()), "-"});
+        return paper.contains("操作员");
+    });
+    for (const char* expected : {"现磨咖啡", "64.00", "陆拾肆元整"})
+        EXPECT_TRUE(paper.contains(expected)) << expected << " is not in " << qPrintable(paper);
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
 TEST_F(RealProgram, KeepsModalWindowsInFrontAndEmptyTitlesEmpty)
 {
     desktop.launch(program, "velmora");

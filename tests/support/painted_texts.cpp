@@ -117,7 +117,7 @@ QStringList cut_short_cells(Grid& grid)
         for (int row = first; row <= last; ++row) {
             const QString text = element.kind == Element::Kind::button
                                      ? element.text
-                                     : grid.display_text(element, grid.value_of(element, row));
+                                     : grid.display_text(element, grid.value_of(element, row), row);
             designed.emplace(text, Designed{QString("row %1 %2").arg(row).arg(element.name), pixels});
         }
     }

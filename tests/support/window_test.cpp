@@ -244,7 +244,7 @@ QStringList WindowTest::shown(const QString& grid_name, const QStringList& colum
         QStringList cells;
         for (const QString& column : columns) {
             const Element* element = source.definition().find(column);
-            cells << (element ? source.display_text(*element, source.value_of(*element, row))
+            cells << (element ? source.display_text(*element, source.value_of(*element, row), row)
                               : source.text(row, column));
         }
         lines << cells.join('|');

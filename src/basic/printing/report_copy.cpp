@@ -36,8 +36,10 @@ void wf_composite(const RowSet& source, RowSet& target)
         const int column = layout.column_index(element.name);
         if (column < 0 || element.edit.list_layout.isEmpty())
             continue;
-        for (Row& values : rows)
-            values[column] = source.display_text(element, values[column]);
+        for (int row = 1; row <= std::ssize(rows); ++row) {
+            Value& value = rows[row - 1][column];
+            value = source.display_text(element, value, row);
+        }
         layout.columns[column].type = ColumnType::text();
         element.edit = {};
     }

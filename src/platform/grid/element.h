@@ -25,6 +25,7 @@ struct EditStyle {
     QString list_text;           ///< the column of those rows that is shown
     QString list_value;          ///< and the one that is stored
     int list_width = 100;        ///< of the opened list, in per cent of the cell's width
+    QString unlisted_column;     ///< a stored value that the list lacks shows this column of its row, not itself
     bool shows_arrow = false;    ///< a drop-down shows its arrow also while it is not being edited
     bool focus_rectangle = true;
 };
@@ -84,6 +85,8 @@ struct Element {
     /// Opens the drop-down list wider than its cell, so that long texts can be read.
     Element& list_widened_to(int percent) { return set(edit.list_width, percent); }
     Element& with_arrow() { return set(edit.shows_arrow, true); }
+    /// Shows `column` of the row where the stored value is not among the choices, say a code whose row is gone.
+    Element& unlisted_from(const QString& column) { return set(edit.unlisted_column, column); }
 
 private:
     template<class Member, class Given>

@@ -110,7 +110,7 @@ void Grid::start_editing(const Element& field, const Value& stored)
     m_edited_column = field.name;
     const double zoom = definition().zoom / 100.0;
     if (field.edit.kind == EditStyle::Kind::drop_down)
-        m_editor->edit_choice(field.edit, choices(field), stored, display_text(field, stored), zoom);
+        m_editor->edit_choice(field.edit, choices(field), stored, display_text(field, stored, current_row()), zoom);
     else
         m_editor->edit_text(field, definition().columns[column_index(field.name)].type, stored, zoom);
 }

@@ -144,8 +144,8 @@ public:
     Value evaluate(const QString& expression, int row, const PageSpan& page = {}) const;
     /// The value behind a field, a computed field or a text.
     Value value_of(const Element& element, int row, const PageSpan& page = {}) const;
-    /// That value as the element shows it: formatted, or as its drop-down names it.
-    QString display_text(const Element& element, const Value& value) const;
+    /// That value of `row` as the element shows it: formatted, or as its drop-down names it.
+    QString display_text(const Element& element, const Value& value, int row) const;
 
 protected:
     enum class Change {

@@ -42,7 +42,7 @@ public:
     {
         const Layout& layout = m_rows.m_layout;
         const Element* element = slot < std::ssize(layout.columns) ? layout.find(layout.columns[slot].name) : nullptr;
-        return element ? m_rows.display_text(*element, field(slot)) : field(slot);
+        return element ? m_rows.display_text(*element, field(slot), m_row) : field(slot);
     }
 
     int row() const override { return m_row; }
@@ -136,23 +136,27 @@ std::vector<Choice> RowSet::choices(const Element& element) const
     return choices;
 }
 
-QString RowSet::display_text(const Element& element, const Value& value) const
+QString RowSet::display_text(const Element& element, const Value& value, int row) const
 {
     const EditStyle& edit = element.edit;
     if (edit.kind != EditStyle::Kind::drop_down || value.is_null())
         return format_value(value, element.format.isEmpty() ? edit.mask : element.format);
 
+    const auto unlisted = [&] {
+        return edit.unlisted_column.isEmpty() || !has_row(row) ? value.text() : text(row, edit.unlisted_column);
+    };
     const auto child = m_children.find(element.name);
     if (child == m_children.end()) {
         const auto found = std::ranges::find(edit.choices, value, &Choice::value);
-        return found == edit.choices.end() ? value.text() : found->text;
+        return found == edit.choices.end() ? unlisted() : found->text;
     }
     QHash<QString, QString>& texts = child->second->m_texts_by_value[element.name];
     if (texts.isEmpty()) {
         for (const Choice& choice : choices(element))
             texts.insert(choice.value.text(), choice.text);
     }
-    return texts.value(value.text(), value.text());
+    const auto found = texts.constFind(value.text());
+    return found == texts.cend() ? unlisted() : *found;
 }
 
 bool RowSet::set_filter(const QString& condition, const Arguments& arguments)

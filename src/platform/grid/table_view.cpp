@@ -63,7 +63,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const Element* field = role == Qt::DisplayRole ? field_in(index.column()) : nullptr;
-        return field ? m_grid.display_text(*field, m_grid.value_of(*field, index.row() + 1)) : QVariant();
+        const int row = index.row() + 1;
+        return field ? m_grid.display_text(*field, m_grid.value_of(*field, row), row) : QVariant();
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override

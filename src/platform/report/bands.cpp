@@ -141,7 +141,7 @@ std::optional<Primitive> primitive_of(const RowSet& rows, const Element& element
                      .row = element.band == Band::detail ? row : 0,
                      .area = element.area,
                      .value = value,
-                     .text = rows.display_text(element, value),
+                     .text = rows.display_text(element, value, row),
                      .color = color(element.color_expression, element.color),
                      .background = color(element.background_expression, element.background),
                      .has_border = element.has_border};

@@ -23,16 +23,35 @@ void add_totals_and_delete_button(Layout& layout)
     layout.add(Band::summary, {computed("max", "max(max_iden for all)").hidden()});
 }
 
+/// Deleting a fee item or a unit is allowed, and leaves its lines on their bills: such a line shows the name that it
+/// stores, or none, and no unit. Without the item it has no price, so it keeps the amount that it was stored with and
+/// its quantity stays as it is; what the console shows is then what the checkout records.
+void keep_lines_of_deleted_items(Layout& layout, const QString& amount_column)
+{
+    for (Element& element : layout.elements) {
+        if (element.name == u"fy_iden")
+            element.unlisted_from("fy_name");
+        else if (element.name == u"jf_unit")
+            element.unlisted_from("unit_name");
+        else if (element.name == u"jf_number")
+            element.protected_if("isnull(price)");
+        else if (element.name == u"sum_je")
+            element.expression = "if(isnull(price), " + amount_column + ", jf_number * price)";
+    }
+}
+
 Layout open_lines(const QStringList& arguments, const QString& room_code, const QString& amount_column)
 {
     using enum Column::Role;
     Layout layout{
         .query = R"(
             select l.max_iden, l.fy_iden, l.name, coalesce(l.jf_number, 0), l.jf_unit, l.op_code, l.op_date, l.note,
-                   l.mian_flag, f.fy_name, coalesce(f.price, 0), u.unit_name, l.in_iden, l.je, l.house_code
+                   l.mian_flag, coalesce(f.fy_name, l.name),
+                   case when f.item_iden is null then null else coalesce(f.price, 0) end,
+                   u.unit_name, l.in_iden, l.je, l.house_code
             from velmora_fyk l
-            join velmora_fy_dictionary f on f.item_iden = l.fy_iden
-            join basic_unit u on u.unit_code = l.jf_unit
+            left join velmora_fy_dictionary f on f.item_iden = l.fy_iden
+            left join basic_unit u on u.unit_code = l.jf_unit
             where l.in_iden = :in_iden and l.op_code = :op_code and coalesce(l.house_code, '') = )" +
                  room_code + " order by l.max_iden",
         .arguments = arguments,
@@ -66,6 +85,7 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
         {"免单", 38, field("mian_flag").check_box("1", "0").colored(Qt::red).editable(20)},
         {"记录时间", 100, field("op_date").format_as("yyyy.mm.dd hh").centered()},
     });
+    keep_lines_of_deleted_items(layout, amount_column);
     layout.add(Band::detail, {current_row_rule(layout.width())});
     add_totals_and_delete_button(layout);
     return layout;

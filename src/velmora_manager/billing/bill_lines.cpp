@@ -45,9 +45,13 @@ const ColumnType& amount_type(const RowSet& lines)
     return lines.definition().column(amount_column(lines)).type;
 }
 
+/// A line whose fee item is gone from the dictionary has no price, and keeps the amount that it was stored with.
 Decimal amount_at(const RowSet& lines, int row, const Decimal& quantity)
 {
-    return amount_type(lines).convert(quantity * lines.number(row, "price")).number();
+    const Value price = lines.value(row, "price");
+    if (price.is_null())
+        return lines.number(row, amount_column(lines));
+    return amount_type(lines).convert(quantity * price.number()).number();
 }
 
 Value value_after(const RowSet& lines, int row, const QString& column, const LineChange& change)

@@ -66,11 +66,13 @@ void add_totals(Layout& layout)
 Layout bill_layout(const QString& title, const QString& condition,
                    const std::vector<Layout::ListColumn>& further_columns)
 {
+    // Every archived line is printed, also one whose unit or fee item has since been deleted: without the item it
+    // shows the name that the line stores, if any.
     Layout layout{
         .style = Layout::Style::banded,
         .query = R"(
             select l.in_iden, l.house_code, l.max_iden, l.fy_iden, l.name, l.jf_number, l.jf_unit, l.op_code, l.op_date,
-                   l.note, l.je, l.dj_iden, l.mian_flag, u.unit_name, f.fy_name, f.price
+                   l.note, l.je, l.dj_iden, l.mian_flag, u.unit_name, coalesce(f.fy_name, l.name), f.price
             from velmora_fyk_bak l
             left join basic_unit u on u.unit_code = l.jf_unit
             left join velmora_fy_dictionary f on f.item_iden = l.fy_iden

@@ -1,3 +1,4 @@
+#include "support/painted_texts.h"
 #include "support/pixels.h"
 #include "support/stock_fixture.h"
 
@@ -163,6 +164,24 @@ TEST_P(GridInput, TabSkipsProtectedCellsAndLeavesAtTheEnd)
     EXPECT_EQ(focused(), "cb_save");
     click("dw_1", 4, "sold");
     EXPECT_FALSE(list.has_changes());
+}
+
+TEST_P(GridInput, AValueThatItsListLacksShowsTheColumnOfItsRowThatItNames)
+{
+    const auto painted = [&] {
+        QStringList texts;
+        for (const PaintedText& text : painted_texts(list))
+            texts << text.text;
+        return texts;
+    };
+    EXPECT_EQ(painted().count("x"), 1);
+    list.object("unit_type").unlisted_from("name"); // tea's unit is none of the choices
+    EXPECT_EQ(painted().count("x"), 0);
+    EXPECT_EQ(painted().count("tea"), 2);
+    EXPECT_EQ(shown("dw_1", {"unit_type"}), (QStringList{"瓶", "听", "瓶", "tea"}));
+    list.print();
+    EXPECT_THAT(last_print(), Includes("04 tea tea"));
+    EXPECT_EQ(list.value(4, "unit_type"), "x");
 }
 
 TEST_P(GridInput, AWideGridKeepsItsFooterSentenceTogetherAndItsTotalUnderItsColumn)
