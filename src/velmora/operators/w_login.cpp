@@ -57,6 +57,7 @@ w_login::w_login() : m_initial_password(read_connection_settings().initial_opera
             close();
     };
     cb_1->clicked += [this] { try_login(); };
+    mark_cancelling(*cb_2);
     cb_2->clicked += [this] { close(); };
     // However it is closed, the window manager included: nobody gets past it without a login.
     closing += [this] {

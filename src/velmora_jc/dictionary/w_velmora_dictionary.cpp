@@ -34,6 +34,8 @@ w_velmora_dictionary::w_velmora_dictionary()
     tv_1->clicked += [this](TreeHandle handle) { choose_node(handle); };
     cb_4->clicked += [this] { add_item(); };
     cb_3->clicked += [this] { save_items(); };
+    mark_cancelling(*cb_5);
+    mark_cancelling(*cb_2);
     cb_5->clicked += [this] { cancel_edits(); };
     cb_1->clicked += [this] { dw_1->print(); };
     cb_2->clicked += [this] {

@@ -235,6 +235,21 @@ TEST_F(ReportPrint, MarginsAndZoomKeepTheirLimits)
     });
 }
 
+TEST_F(ReportPrint, CancelClosesAtOnceWithoutCheckingWhatItDrops)
+{
+    for (const char* zoom : {"sle_zoom", "sle_zoom_2"}) {
+        when_opened("w_setprint", [&] {
+            fill(zoom, "abcZ");
+            click("cb_close");
+        });
+        gf_print(report);
+        settle();
+        EXPECT_FALSE(is_open("w_setprint")) << zoom;
+    }
+    EXPECT_EQ(print_count(), 0);
+    EXPECT_EQ(report.definition().print.scale, 100);
+}
+
 TEST_F(ReportPrint, MarginsCanBeDraggedOnTheRulers)
 {
     in_window([&] {
