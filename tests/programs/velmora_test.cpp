@@ -5,6 +5,7 @@
 #include "velmora/operators/operator_login.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <utility>
@@ -394,6 +395,45 @@ TEST_P(RealProgramOnEveryDesk, GivesTheKeysToTheWindowThatTheCashierClicksInto)
     desktop.press("F10 Down Down Return"); // 退出, which asks first
     ASSERT_NO_THROW(desktop.wait_for("提示"));
     desktop.press("n");
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+// 打印设置, reached through w_some's 打印: a page range that it refuses prints nothing and leaves it open for a valid
+// one, and a click on 取消 closes it at once, without checking the print zoom that was typed in it.
+TEST_P(RealProgramOnEveryDesk, PrintsNothingAfterARefusedRangeAndCancelsWithoutChecking)
+{
+    const QDir prints("prints");
+    const auto printed = [&] { return prints.entryInfoList({"*.pdf"}, QDir::Files, QDir::Name); };
+    desktop.launch(program, "velmora-open", {"w_some"});
+    log_in("system");
+    desktop.wait_for(frame_title);
+    desktop.press("alt+p"); // 打印, which first tells that no ledger printer is set
+    desktop.wait_for("提示：");
+    desktop.press("Return");
+    desktop.wait_for("打印设置");
+    desktop.press("alt+g"); // 页码范围
+    desktop.click(630, 49); // its field
+    desktop.type("x'y");
+    desktop.press("alt+p"); // 开始打印
+    confirm();              // 设置打印的范围失败
+    desktop.wait_for("打印设置");
+    desktop.click(630, 49);
+    desktop.press("ctrl+a");
+    desktop.type("1"); // of the one page that the shifts fill
+    desktop.press("alt+p");
+    wait_until("the print of page 1", [&] { return !printed().isEmpty(); });
+    EXPECT_EQ(printed().size(), 1) << "the refused range printed too";
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {printed().first().filePath()});
+    ASSERT_TRUE(pdfinfo.waitForFinished());
+    EXPECT_TRUE(QString(pdfinfo.readAll()).contains(QRegularExpression("Pages: +1\n")));
+
+    desktop.click(479, 209); // 打印比例
+    desktop.press("ctrl+a");
+    desktop.type("abcZ");
+    desktop.click(843, 151); // 取消
+    EXPECT_NO_THROW(desktop.wait_for(frame_title)) << "取消 checked the zoom that it drops";
+    EXPECT_EQ(printed().size(), 1);
     EXPECT_EQ(close_the_frame(), 0);
 }
 

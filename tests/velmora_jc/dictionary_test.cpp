@@ -70,7 +70,7 @@ TEST_F(Dictionary, TheTreeShowsWhatHangsOnTheTopLevelAndAClickListsItsChildren)
     open("w_velmora_dictionary");
     EXPECT_THAT(listed(), ElementsAre("0'%|", "01|酒水"));
     click("cb_4");
-    EXPECT_EQ(listed().size(), 2) << "nothing is added before a node is chosen";
+    EXPECT_EQ(listed().size(), 3) << "the top level that the list opens on is chosen";
 
     click_item("tv_1", "啤酒(0101)");
     click_item("tv_1", "夜总会费用设置");
@@ -134,6 +134,22 @@ TEST_F(Dictionary, AnItemIsEnteredFromTheKeyboardAndMakesItsParentACategory)
                             "010201|010201|桃红'%|粉红|02|Y|1|th|0102|588.5|null|null"));
     EXPECT_EQ(outline().first(), "费用设置选择");
     EXPECT_EQ(outline().last(), "   桃红'%(010201)");
+    click("cb_4");
+    EXPECT_THAT(listed(), IsEmpty());
+}
+
+TEST_F(Dictionary, WhatTheWindowOpensOnIsSavedAndCancelledAsAfterAClickOnTheRoot)
+{
+    open("w_velmora_dictionary");
+    retype(1, "remark", "常备");
+    press(Qt::Key_Return);
+    expect_box("提示", "是否要放弃所修改的数据？", yes);
+    click("cb_5");
+    EXPECT_THAT(shown("dw_1", {"remark"}), ElementsAre(""));
+    retype(1, "remark", "常备");
+    save("保存成功");
+    EXPECT_THAT(rows("select remark from velmora_fy_dictionary where item_iden = '01'"), ElementsAre("常备"));
+    // Saved, the window chooses nothing until the next click, as it does after a saving click.
     click("cb_4");
     EXPECT_THAT(listed(), IsEmpty());
 }

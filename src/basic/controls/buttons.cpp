@@ -25,6 +25,7 @@ u_mybutton::u_mybutton(const QString& caption) : Button(caption)
 
 u_myclosebutton::u_myclosebutton(const QString& caption) : u_mybutton(caption)
 {
+    mark_cancelling(*this);
     clicked += [this] {
         if (Window* holder = window_of(this))
             holder->close();

@@ -8,7 +8,7 @@ public:
     explicit u_mybutton(const QString& caption = {});
 };
 
-/// Closes its window.
+/// Closes its window, dropping what is being typed in it (mark_cancelling()).
 class u_myclosebutton : public u_mybutton {
 public:
     explicit u_myclosebutton(const QString& caption = "&E 关闭");

@@ -134,6 +134,7 @@ void w_printsetup::add_handlers()
         dw_1->print();
         cb_4->setFocus();
     };
+    mark_cancelling(*cb_2);
     cb_2->clicked += [this] { close(); };
 }
 

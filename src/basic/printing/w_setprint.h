@@ -37,7 +37,8 @@ private:
     // Pages and printing: w_setprint_pages.cpp
     void add_page_handlers();
     void follow_page_choice();
-    QString chosen_range();
+    /// The pages to print, empty for all; nothing when the typed range is none.
+    std::optional<QString> chosen_range();
     void print();
 
     const PrintSettings& settings() const { return dw_1->definition().print; }

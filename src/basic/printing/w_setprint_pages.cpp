@@ -57,7 +57,7 @@ void w_setprint::follow_page_choice()
     }
 }
 
-QString w_setprint::chosen_range()
+std::optional<QString> w_setprint::chosen_range()
 {
     if (rb_curr->isChecked()) {
         // The preview's scroll bar leaves the current row behind, and the operator means the page that he sees.
@@ -65,21 +65,21 @@ QString w_setprint::chosen_range()
                                    ? dw_1->current_page()
                                    : Pages(*dw_1, page_layout_of(settings())).page_of(dw_1->current_row()));
     }
-    const std::optional<QString> range = page_range_in(sle_page_range->text());
-    if (!range)
-        tell("提示", "设置打印的范围失败");
-    return range.value_or(QString());
+    return page_range_in(sle_page_range->text());
 }
 
 void w_setprint::print()
 {
-    if (const auto copies = static_cast<int>(em_copy->value().integer()); copies > 0)
-        dw_1->print_settings().copies = copies;
-    else
-        tell("提示", "设置打印的份数失败");
-    const QString range = chosen_range();
+    // What is refused prints nothing, and the window stays open for a valid choice.
+    const auto copies = static_cast<int>(em_copy->value().integer());
+    if (copies < 1)
+        return tell("提示", "设置打印的份数失败");
+    const std::optional<QString> range = chosen_range();
+    if (!range)
+        return tell("提示", "设置打印的范围失败");
     PrintSettings& job = dw_1->print_settings();
-    job.page_range = range;
+    job.copies = copies;
+    job.page_range = *range;
     job.pages = PrintSettings::Pages::all;
     if (cbx_js->isChecked())
         job.pages = PrintSettings::Pages::odd;

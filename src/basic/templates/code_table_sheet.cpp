@@ -39,6 +39,7 @@ CodeTableSheet::CodeTableSheet(Buttons side)
     }
     dw_2->constructor += [this] { dw_2->retrieve(); };
     dw_1->itemfocuschanged += [this](const Cell& cell) { follow_column(Cell(cell)); };
+    mark_cancelling(*cb_2);
     cb_2->clicked += [this] { cancel_entry(); };
     cb_5->clicked += [this] { print_list(); };
 }

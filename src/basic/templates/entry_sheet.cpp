@@ -6,6 +6,7 @@ EntrySheet::EntrySheet(const QString& title)
 {
     setWindowTitle(title);
     cb_4->constructor += [this] { cb_4->setFocus(); };
+    mark_cancelling(*cb_5);
     on_escape([this] { cb_close->clicked(); });
 }
 

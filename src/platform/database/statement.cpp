@@ -56,6 +56,16 @@ void translate_functions(SqlTokens& tokens, const Dialect& dialect)
 
 } // namespace
 
+StatementKind statement_kind(const QString& sql)
+{
+    const SqlTokens tokens = tokenize_sql(sql);
+    if (tokens.empty())
+        return StatementKind::other;
+    if (is_query(tokens.front()))
+        return StatementKind::query;
+    return changes_rows(tokens.front()) ? StatementKind::row_change : StatementKind::other;
+}
+
 Result<Statement, Outcome> Statement::parse(const QString& sql, const Dialect& dialect)
 {
     std::vector<SqlTokens> parts = statements_in(tokenize_sql(sql));

@@ -11,6 +11,14 @@ struct Dialect {
     QString month_of_end;   ///< stands for its ")"
 };
 
+/// What a statement is, by its first word behind any blanks and comments.
+enum class StatementKind {
+    query,      ///< it answers with rows
+    row_change, ///< insert, update or delete
+    other,
+};
+StatementKind statement_kind(const QString& sql);
+
 /// One SQL statement, read once and put in a server's words.
 struct Statement {
     QString sql;       ///< as the caller wrote it

@@ -3,10 +3,12 @@
 #include "platform/ui/look.h"
 #include "platform/values/gbk.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QUrl>
@@ -23,15 +25,64 @@ int sorted_index(const QString& item, int count, TextAt text_at)
     return index;
 }
 
-/// Raises `modified` when the operator finishes a text that he has changed.
-void report_finished_text(QLineEdit* edit, const Event<>& modified)
+constexpr const char* cancelling_property = "velmora_cancelling";
+
+bool is_cancelling(const QWidget* widget)
 {
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, &modified] {
-        if (!edit->isModified() || !edit->isVisible())
-            return;
-        edit->setModified(false);
-        modified();
-    });
+    return widget && widget->property(cancelling_property).toBool();
+}
+
+bool holds(const QWidget& field, const QWidget* widget)
+{
+    return widget == &field || field.isAncestorOf(widget);
+}
+
+/// A field's finish that waits while a cancelling button has the focus, and while the focus comes back into the
+/// field from there, since leaving the field again finishes nothing that was not typed anew. It belongs to the field.
+class PendingFinish : public QObject {
+public:
+    PendingFinish(QWidget& field, QLineEdit& text, const Event<>& modified, QWidget& button)
+        : QObject(&field), m_field(field), m_text(text), m_modified(modified), m_button(&button)
+    {
+        for (QObject* earlier : field.findChildren<QObject*>(name, Qt::FindDirectChildrenOnly))
+            delete earlier;
+        setObjectName(name);
+        button.installEventFilter(this);
+        field.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusOut || (watched != m_button && watched != &m_field))
+            return false;
+        // A box that borrows the focus, or another window, leaves the question open; a closed window never ends it.
+        const QWidget* next = QApplication::focusWidget();
+        if (!next || next->window() != m_field.window() || holds(m_field, next))
+            return false;
+        if (m_button)
+            m_button->removeEventFilter(this);
+        m_field.removeEventFilter(this);
+        setObjectName({});
+        deleteLater();
+        finish_typed_text(m_field, m_text, m_modified);
+        return false;
+    }
+
+private:
+    static constexpr const char* name = "velmora_pending_finish"; // a field waits for one button at most
+
+    QWidget& m_field;
+    QLineEdit& m_text;
+    const Event<>& m_modified;
+    QPointer<QWidget> m_button;
+};
+
+/// Raises `modified` when the operator finishes a text that he has changed in `field`.
+void report_finished_text(QWidget& field, QLineEdit& text, const Event<>& modified)
+{
+    QObject::connect(&text, &QLineEdit::editingFinished, &field,
+                     [&field, &text, &modified] { finish_typed_text(field, text, modified); });
 }
 
 void click_on_release(QWidget* widget, Control& control, const Event<>& clicked)
@@ -92,6 +143,23 @@ private:
     qsizetype m_accepted_size; ///< of the text before the change being validated
 };
 
+void mark_cancelling(QAbstractButton& button)
+{
+    button.setProperty(cancelling_property, true);
+}
+
+void finish_typed_text(QWidget& field, QLineEdit& text, const Event<>& modified)
+{
+    if (!text.isModified() || !field.isVisible())
+        return;
+    if (QWidget* next = QApplication::focusWidget(); !holds(field, next) && is_cancelling(next)) {
+        new PendingFinish(field, text, modified, *next);
+        return;
+    }
+    text.setModified(false);
+    modified();
+}
+
 Label::Label(const QString& text) : ControlOf(text)
 {
     setTextFormat(Qt::PlainText);
@@ -101,7 +169,7 @@ Label::Label(const QString& text) : ControlOf(text)
 LineEdit::LineEdit()
 {
     connect(this, &QLineEdit::textChanged, this, [this] { change(); });
-    report_finished_text(this, modified);
+    report_finished_text(*this, *this, modified);
 }
 
 void LineEdit::force_case(Case letter_case)
@@ -173,7 +241,7 @@ void DropDownList::allow_typing()
     setEditable(true);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
-    report_finished_text(lineEdit(), modified);
+    report_finished_text(*this, *lineEdit(), modified);
 }
 
 void DropDownList::add_sorted(const QString& item)

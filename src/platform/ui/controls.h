@@ -28,6 +28,16 @@ public:
     Event<> clicked{this, "clicked"};
 };
 
+/// Marks a button that drops what is being typed, as a cancel or close button does. A field's text is finished by
+/// Enter or by leaving the field, but not because such a button took the focus: its `modified` then waits until the
+/// focus moves on from the button to another control of the window, which never comes where the button closes it.
+void mark_cancelling(QAbstractButton& button);
+
+/// What a field does when its text may be finished, by Enter or by leaving: raises `modified` once if the operator
+/// has changed `text` since, unless the focus went to a cancelling button (mark_cancelling()). `field` is the
+/// control that holds the focus, `text` the line in it.
+void finish_typed_text(QWidget& field, QLineEdit& text, const Event<>& modified);
+
 using Button = ButtonOf<QPushButton>;
 using CheckBox = ButtonOf<QCheckBox>;
 /// Radio buttons in the same group box exclude one another.

@@ -1,5 +1,7 @@
 #include "platform/ui/mask_edit.h"
 
+#include "platform/ui/controls.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
@@ -8,12 +10,8 @@ MaskEdit::MaskEdit(const QString& mask)
 {
     setButtonSymbols(NoButtons);
     set_mask(mask);
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
-        if (!lineEdit()->isModified() || !isVisible())
-            return;
-        lineEdit()->setModified(false);
-        modified();
-    });
+    connect(this, &QAbstractSpinBox::editingFinished, this,
+            [this] { finish_typed_text(*this, *lineEdit(), modified); });
 }
 
 void MaskEdit::set_mask(const QString& mask)

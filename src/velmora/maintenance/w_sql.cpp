@@ -1,11 +1,10 @@
 #include "velmora/maintenance/w_sql.h"
 
 #include "basic/globals.h"
+#include "platform/database/statement.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
 #include "velmora/maintenance/result_grid.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -13,15 +12,14 @@ constexpr int least_pane_height = 60;
 
 bool is_query(const QString& sql)
 {
-    return sql.startsWith("select");
+    return statement_kind(sql) == StatementKind::query;
 }
 
 /// Whether the statement writes rows, so that writing none of them is worth telling: the operator's condition found
 /// nothing. Other commands report no count of their own.
 bool writes_rows(const QString& sql)
 {
-    const QString command = sql.trimmed().section(QRegularExpression("\\s"), 0, 0);
-    return command == "insert" || command == "update" || command == "delete";
+    return statement_kind(sql) == StatementKind::row_change;
 }
 
 } // namespace

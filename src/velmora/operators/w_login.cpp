@@ -57,6 +57,7 @@ w_login::w_login() : m_initial_password(read_connection_settings().initial_opera
             close();
     };
     cb_1->clicked += [this] { try_login(); };
+    mark_cancelling(*cb_2);
     cb_2->clicked += [this] { close(); };
     // However it is closed, the window manager included: nobody gets past it without a login.
     closing += [this] {
@@ -106,8 +107,8 @@ void w_login::try_login()
         return refuse("验证登录有错(请与系统管理员联系).");
 
     log_in(*check.account);
-    // Only a convenience: the login goes on without it.
-    if (!write_lines(last_login_file, {last_login_key + id}))
+    // Only a convenience: the login goes on without it, and a file that already offers this id needs no writing.
+    if (last_operator_id() != id && !write_lines(last_login_file, {last_login_key + id}))
         tell("提示", not_written(last_login_file) + ",下次启动不会显示本次登录的操作员!");
     m_has_logged_in = true;
     close();

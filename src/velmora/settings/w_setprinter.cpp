@@ -87,7 +87,7 @@ void w_setprinter::confirm()
     for (const Section* section : {&m_invoice, &m_ledger})
         lines << section->printers->currentText() << section->length->text() << section->width->text();
     if (!write_lines(printer_file, lines << QString::number(chosen.number)))
-        return tell("提示", "打开文件失败!");
+        return tell("提示", "保存失败!" + not_written(printer_file));
 
     const bool has_default = printer.of_set_default(chosen.name()) == 1;
     int paper = 0;

@@ -28,11 +28,14 @@ w_velmora_dictionary::w_velmora_dictionary()
     arrange();
     set_up_splitter();
     cb_4->constructor += [this] { cb_4->setFocus(); };
-    tv_1->constructor += [this] { fill_tree("夜总会费用设置"); };
+    // The list opens on the top level, so the root is chosen as if it had been clicked: what is shown is saved.
+    tv_1->constructor += [this] { fill_tree("夜总会费用设置", TreeChoice::root); };
     dw_1->constructor += [this] { set_up_list(); };
     tv_1->clicked += [this](TreeHandle handle) { choose_node(handle); };
     cb_4->clicked += [this] { add_item(); };
     cb_3->clicked += [this] { save_items(); };
+    mark_cancelling(*cb_5);
+    mark_cancelling(*cb_2);
     cb_5->clicked += [this] { cancel_edits(); };
     cb_1->clicked += [this] { dw_1->print(); };
     cb_2->clicked += [this] {
@@ -100,17 +103,18 @@ void w_velmora_dictionary::set_up_list()
 
 void w_velmora_dictionary::re_init()
 {
-    fill_tree("费用设置选择");
+    fill_tree("费用设置选择", TreeChoice::none);
 }
 
-void w_velmora_dictionary::fill_tree(const QString& root_label)
+void w_velmora_dictionary::fill_tree(const QString& root_label, TreeChoice choice)
 {
-    lng_handle = 0;
     tv_1->remove_all();
     const TreeHandle root = tv_1->insert(0, {root_label, ""});
+    lng_handle = choice == TreeChoice::root ? root : 0;
     if (dw_3->retrieve() < 0) {
         read_again_at_next_action(*tv_1, [this, root_label] {
-            fill_tree(root_label);
+            // The tree held only its root, which stays chosen if it was.
+            fill_tree(root_label, lng_handle == 0 ? TreeChoice::none : TreeChoice::root);
             return dw_3->has_read_rows();
         });
     }

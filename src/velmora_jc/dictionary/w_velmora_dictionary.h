@@ -23,7 +23,9 @@ private:
     void arrange();
     void set_up_splitter();
     void set_up_list();
-    void fill_tree(const QString& root_label);
+    /// Whether the rebuilt tree's root is the chosen item, or none is.
+    enum class TreeChoice { root, none };
+    void fill_tree(const QString& root_label, TreeChoice choice);
     void choose_node(TreeHandle handle);
     /// The code of the chosen tree item, empty for the root; nothing while none is chosen.
     std::optional<QString> chosen_code() const;
@@ -52,7 +54,7 @@ private:
     GroupBox* gb_1 = add<GroupBox>("gb_1", " "); // the blank caption keeps it level with gb_2
     n_tree* tv_2 = add<n_tree>("tv_2");          // hidden and empty
 
-    TreeHandle lng_handle = 0; ///< the tree item that was last clicked
+    TreeHandle lng_handle = 0; ///< the chosen tree item: the root at the opening, then the one last clicked
     bool d_yn = false;         ///< a row was deleted since the last save
     int m_tree_width = 230;    ///< of the tree's frame, in pixels
 };

@@ -16,6 +16,8 @@ w_jl_unit::w_jl_unit()
     dw_1->buttonclicked += [this](const Hit& hit) { delete_unit(hit); };
     cb_4->clicked += [this] { add_unit(); };
     cb_3->clicked += [this] { save_units(); };
+    mark_cancelling(*cb_5);
+    mark_cancelling(*cb_1);
     cb_5->clicked += [this] { cancel_edits(); };
     cb_2->clicked += [this] { dw_1->print(); };
     cb_1->clicked += [this] {

@@ -39,6 +39,7 @@ w_change_shift::w_change_shift()
             cb_1->clicked();
     };
     cb_1->clicked += [this] { take_over(); };
+    mark_cancelling(*cb_2);
     cb_2->clicked += [this] { close(); };
 }
 

@@ -46,6 +46,7 @@ w_op_jz::w_op_jz()
         list_checkouts();
     };
     open += [this] { name_venue(); };
+    mark_cancelling(*cb_1);
     cb_1->clicked += [this] { close(); };
     cb_2->clicked += [this] { settle(); };
     cb_3->clicked += [this] { dw_1->print(); };

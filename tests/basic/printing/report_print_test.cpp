@@ -178,11 +178,17 @@ TEST_F(ReportPrint, EachPrintFollowsThePresentChoices)
         click("rb_range");
         fill("sle_page_range", "1，3－4");
         EXPECT_EQ(print(), "134");
-        for (const char* bad : {"x", "3-2", "0"}) {
+        // A refused range prints nothing, and the window stays for a valid one.
+        for (const char* bad : {"x'y", "3-2", "0"}) {
             fill("sle_page_range", bad);
             expect_box("提示", "设置打印的范围失败");
-            EXPECT_EQ(print(), "1234");
+            const int prints = print_count();
+            click("cb_2");
+            EXPECT_EQ(print_count(), prints) << bad;
+            ASSERT_TRUE(is_open("w_setprint"));
         }
+        fill("sle_page_range", "2");
+        EXPECT_EQ(print(), "2");
         click("rb_curr");
         for (const auto& [button, page] : {std::pair{"cb_5", "4"}, {"cb_7", "3"}, {"cb_6", "1"}, {"cb_8", "2"}}) {
             click(button);
@@ -193,7 +199,9 @@ TEST_F(ReportPrint, EachPrintFollowsThePresentChoices)
         click("rb_all");
         fill("em_copy", "0");
         expect_box("提示", "设置打印的份数失败");
-        EXPECT_EQ(print(), "1234");
+        const int prints = print_count();
+        click("cb_2");
+        EXPECT_EQ(print_count(), prints);
         fill("em_copy", "2");
         EXPECT_EQ(print(), "12341234");
     });
@@ -225,6 +233,21 @@ TEST_F(ReportPrint, MarginsAndZoomKeepTheirLimits)
         press(Qt::Key_Return);
         EXPECT_EQ(settings().preview_zoom, 101);
     });
+}
+
+TEST_F(ReportPrint, CancelClosesAtOnceWithoutCheckingWhatItDrops)
+{
+    for (const char* zoom : {"sle_zoom", "sle_zoom_2"}) {
+        when_opened("w_setprint", [&] {
+            fill(zoom, "abcZ");
+            click("cb_close");
+        });
+        gf_print(report);
+        settle();
+        EXPECT_FALSE(is_open("w_setprint")) << zoom;
+    }
+    EXPECT_EQ(print_count(), 0);
+    EXPECT_EQ(report.definition().print.scale, 100);
 }
 
 TEST_F(ReportPrint, MarginsCanBeDraggedOnTheRulers)

@@ -96,6 +96,55 @@ TEST_F(Windows, AMessageBoxOnlyBorrowsTheFocus)
     EXPECT_EQ(story(), "leave second, enter first");
 }
 
+TEST_F(Windows, ACancellingButtonFinishesNoTextUnlessTheFocusMovesOnFromIt)
+{
+    ScratchWindow::define("w_a", Window::Kind::separate, [this](ScratchWindow& window) {
+        auto* text = window.add<LineEdit>("sle_1");
+        auto* number = window.add<MaskEdit>("em_1", "###");
+        auto* list = window.add<DropDownList>("ddlb_1", QStringList{"1", "2"});
+        auto* ok = window.add<Button>("cb_1", "&O 确定");
+        auto* cancel = window.add<Button>("cb_2", "&C 取消");
+        mark_cancelling(*cancel);
+        list->allow_typing();
+        window.setLayout(down({text, number, list, across({ok, cancel})}));
+        text->modified += [this] { heard << "sle_1"; };
+        number->modified += [this] { heard << "em_1"; };
+        list->modified += [this] { heard << "ddlb_1"; };
+        cancel->clicked += [&window] {
+            if (ask("提示", "放弃?"))
+                window.close();
+        };
+    });
+    open("w_a");
+    fill("sle_1", "a");
+    click("cb_1");
+    EXPECT_EQ(story(), "sle_1") << "a plain button finishes the text that it takes the focus from";
+
+    // Declined, the cancel leaves the text unfinished until the focus moves on from its button to another control,
+    // not to the box that asked.
+    for (const char* field : {"sle_1", "em_1", "ddlb_1"}) {
+        fill(field, "7");
+        expect_box("提示", "放弃?", no);
+        click("cb_2");
+        EXPECT_EQ(story(), "") << field;
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(story(), field);
+    }
+    // Back in the field from the button, the text is still being typed, and leaving it finishes it.
+    fill("sle_1", "8");
+    expect_box("提示", "放弃?", no);
+    click("cb_2");
+    click("sle_1");
+    EXPECT_EQ(story(), "");
+    click("cb_1");
+    EXPECT_EQ(story(), "sle_1");
+    fill("em_1", "8");
+    expect_box("提示", "放弃?", yes);
+    click("cb_2");
+    EXPECT_FALSE(is_open("w_a"));
+    EXPECT_EQ(story(), "");
+}
+
 TEST_F(Windows, AModalWindowHoldsItsOpenerAndHandsBackAResult)
 {
     define("w_a", Window::Kind::separate, [this](Window&) {

@@ -51,6 +51,14 @@ TEST_F(SqlConsole, ShowsAndPrintsAnyQueryAfterRunningItOnce)
     control("mle_1").setFocus();
     run("select * from stock_base where sl < 0");
     EXPECT_EQ(text_of("st_1"), "共 0 行");
+
+    // Blanks and comments before a query are no part of it.
+    for (const char* commented : {"/* c */ select 7 as seven", "-- c\nselect 7", "\n  select 7"}) {
+        run("select 1");
+        run(commented);
+        EXPECT_THAT(shown("dw_1", {"column_1"}), ElementsAre("7")) << commented;
+        EXPECT_EQ(text_of("st_1"), "共 1 行");
+    }
 }
 
 TEST_F(SqlConsole, CommitsCommandsAtOnceAndSurvivesErrors)
@@ -60,8 +68,6 @@ TEST_F(SqlConsole, CommitsCommandsAtOnceAndSurvivesErrors)
     expect_box("提示信息", "执行完毕！delete from stock_base where goods_iden = 'a'");
     run("DELETE from stock_base where goods_iden = 'A'");
     EXPECT_THAT(rows(count), ElementsAre("1"));
-    expect_box("提示信息", "执行完毕！ select 1");
-    run(" select 1");
 
     for (const char* wrong : {"select * from nowhere", "begin", "select :x", "select 'open", "copy dhd to stdout",
                               "insert into layer values (null, null)", "select 1; delete from stock_base"}) {
@@ -72,7 +78,8 @@ TEST_F(SqlConsole, CommitsCommandsAtOnceAndSurvivesErrors)
 
     // A write whose condition finds nothing is told as such; a command without rows of its own is not.
     for (const char* in_vain : {"update stock_base set sl = 1 where goods_iden = 'none'", "delete from dhd",
-                                "\ninsert into stock_base select * from stock_base where sl < 0"}) {
+                                "\ninsert into stock_base select * from stock_base where sl < 0",
+                                "/* c */ delete from stock_base where goods_iden = 'none'"}) {
         expect_box("提示信息", "执行错误:");
         run(in_vain);
     }

@@ -52,14 +52,15 @@ TEST_F(Login, RefusesWrongEntriesAsOftenAsTheyComeAndRemembersTheOperator)
     });
 }
 
-TEST_F(Login, AFullDiskKeepsTheLastOperatorAsItWas)
+TEST_F(Login, AFullDiskKeepsTheLastOperatorAsItWasAndOnlyALossIsTold)
 {
     if (!SmallFileSystem::is_possible())
         GTEST_SKIP() << "mounting a small file system needs root";
     const SmallFileSystem disk("small", 16);
     ASSERT_TRUE(write_lines(disk.path("user.ini"), {"user=liming"}) && QFile::link(disk.path("user.ini"), "user.ini"));
     disk.fill();
-    sql("insert into user_password (userid, username, password) values ('amy', '艾米', 'Ab')");
+    sql("insert into user_password (userid, username, password) values ('amy', '艾米', 'Ab'), ('liming', '李明', "
+        "'Ab')");
     sql("insert into app (code) values ('07')");
 
     at_the_login([this] {
@@ -67,6 +68,11 @@ TEST_F(Login, AFullDiskKeepsTheLastOperatorAsItWas)
         enter_login("amy", "Ab");
     });
     EXPECT_EQ(globals().gtrusername, "艾米") << "only a convenience fails";
+    EXPECT_EQ(read_lines("user.ini"), QStringList{"user=liming"});
+
+    // The file already offers this operator: nothing is lost, and nothing is told.
+    at_the_login([this] { enter_login("liming", "Ab"); });
+    EXPECT_EQ(globals().gtrusername, "李明");
     EXPECT_EQ(read_lines("user.ini"), QStringList{"user=liming"});
 }
 

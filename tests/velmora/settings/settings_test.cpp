@@ -171,7 +171,7 @@ TEST_F(Settings, APrinterFileThatCannotBeWrittenTouchesNoPrinter)
         pick("ddlb_2", "PDF");
         click("rb_2");
         fill("em_paper_width_fp", "2100");
-        expect_box("提示", "打开文件失败!");
+        expect_box("提示", "保存失败!无法写入文件setprint.ini(磁盘已满或没有写入权限)");
         click("cb_1");
     });
     EXPECT_EQ(lines_of("printers.ini"), printers);

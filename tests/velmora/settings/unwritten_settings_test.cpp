@@ -88,6 +88,22 @@ TEST_F(UnwrittenSettings, AreToldOnceAndNeitherKeptNorInForce)
              });
              choose_menu("m_9");
          }},
+        // The printers' window stays open on what was chosen, and sets no printer.
+        {"setprint.ini", "PDF\r\n931\r\n2800\r\nPDF\r\n2800\r\n2800\r\n2\r\n",
+         [this] {
+             when_opened("w_setprinter", [this] {
+                 click("rb_1");
+                 expect_box("提示", "保存失败!无法写入文件setprint.ini" + unwritable);
+                 click("cb_1");
+                 ASSERT_TRUE(is_open("w_setprinter"));
+                 EXPECT_TRUE(control<QRadioButton>("rb_1").isChecked());
+                 click("cb_2");
+             });
+             const auto printers = globals().printerlist;
+             open_window("w_setprinter");
+             settle();
+             EXPECT_EQ(globals().printerlist, printers);
+         }},
         // The print dialog stays open on the printer that was chosen in it, until it is cancelled.
         {"printers.ini", "default=PDF\r\nprinter PDF=9,0,0,portrait\r\n",
          [this] {
