@@ -4,6 +4,7 @@
 #include "support/painted_texts.h"
 #include "support/window_test.h"
 
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -52,10 +53,8 @@ protected:
         QWidget& frame = *find_window("w_main_window");
         frame.showMaximized();
         fill_screen_if_unmanaged(frame);
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return frame.frameGeometry().width() == frame.screen()->availableGeometry().width();
-        })) << "the frame is "
-            << frame.frameGeometry().width() << " wide";
+        const auto fills = [&] { return frame.frameGeometry().width() == frame.screen()->availableGeometry().width(); };
+        EXPECT_TRUE(QTest::qWaitFor(fills, 30'000)) << "the frame is " << frame.frameGeometry().width() << " wide";
         settle();
     }
 
@@ -98,6 +97,55 @@ TEST_P(EachConsoleOnTheScreen, ShowsEveryColumnAndPriceOfItsFeeListWhole)
     EXPECT_EQ(control("fees").width(), width_beside_the_tree); // the list takes the tree's place
 }
 
+/// The room console, with the widest amount in the stay of 501.
+class RoomConsoleOnTheScreen : public ConsoleOnTheScreen {
+protected:
+    RoomConsoleOnTheScreen() { sql("update qovu_in set house_je = -99999999999.9999 where iden = 80001"); }
+
+    void expect_whole_stay(const QString& room, const QStringList& texts)
+    {
+        SCOPED_TRACE(room.toStdString());
+        fill("sle_1", room);
+        press(Qt::Key_Return);
+        Grid& stay = grid("dw_5");
+        for (const QString& text : texts)
+            EXPECT_THAT(painted_in(stay), Contains(text));
+        EXPECT_THAT(cut_short_cells(stay), IsEmpty());
+        EXPECT_THAT(texts_out_of_view(stay), IsEmpty());
+        screenshot("w_velmora_gl_" + room);
+    }
+
+    void expect_whole_stays()
+    {
+        expect_whole_stay("501", {"入住类型", "服务费", "身份证号", "000000197001010011", "加床费", "入住日期",
+                                  "退房日期", "-100000000000.00"});
+        expect_whole_stay("302", {"团会名称", "团体类别", "入住时间", "退房时间", "来源地", "加床费"});
+        const QRegularExpression time_of_arrival(R"(^\d{4}\.\d\d\.\d\d \d\d:\d\d$)");
+        EXPECT_FALSE(painted_in(grid("dw_5")).filter(time_of_arrival).isEmpty());
+        expect_whole_lines();
+    }
+};
+
+TEST_F(RoomConsoleOnTheScreen, ShowsEveryLabelAndValueOfAStayWhole)
+{
+    open("w_velmora_gl");
+    expect_whole_stays();
+}
+
+// As it opens by its name before the window manager has made the frame as large as the screen.
+TEST_F(RoomConsoleOnTheScreen, ShowsEveryLabelAndValueOfAStayWholeOnceMaximisedAfterOpeningInANarrowFrame)
+{
+    QWidget& frame = *find_window("w_main_window");
+    frame.showNormal();
+    frame.setGeometry({frame.geometry().topLeft(), QSize(792, 600)});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.width() == 792; }, 30'000));
+    Window& console = *open("w_velmora_gl");
+    fill_the_screen_with_the_frame();
+    console.outer().showMaximized();
+    settle();
+    expect_whole_stays();
+}
+
 /// The tests above, run again by this test program on a real X server at both sizes of screen, with a window manager
 /// and without one, as a kiosk runs.
 class ConsolesOnARealDesk : public testing::TestWithParam<std::tuple<QSize, Desktop::WindowManager>> {};
@@ -117,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(, ConsolesOnARealDesk,
                                  .toStdString();
                          });
 
-TEST_P(ConsolesOnARealDesk, ShowTheirFeeListsWhole)
+TEST_P(ConsolesOnARealDesk, ShowTheirFeeListsAndStaysWhole)
 {
     const Desktop desktop(std::get<Desktop::WindowManager>(GetParam()), std::get<QSize>(GetParam()));
     EXPECT_EQ(desktop.failures_of_tests("*ConsoleOnTheScreen.*"), "");
