@@ -3,6 +3,7 @@
 #include "platform/ui/look.h"
 #include "support/programs.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -55,7 +56,8 @@ QSize test_screen_size()
     return size.hasMatch() ? QSize(size.captured(1).toInt(), size.captured(2).toInt()) : QSize(1366, 768);
 }
 
-Desktop::Desktop(WindowManager window_manager, QSize screen) : m_window_manager_kind(window_manager)
+Desktop::Desktop(WindowManager window_manager, QSize screen)
+    : m_window_manager_kind(window_manager), m_screen_size(screen)
 {
     // The server picks a free display number and prints it once it is ready.
     const QString pixels = QString("%1x%2x24").arg(screen.width()).arg(screen.height()); // and 24 bits to each
@@ -73,6 +75,27 @@ Desktop::Desktop(WindowManager window_manager, QSize screen) : m_window_manager_
     m_window_manager.start("openbox", {"--sm-disable", "--startup", "echo ready"});
     if (!m_window_manager.waitForReadyRead(patience_ms))
         throw std::runtime_error("openbox does not start");
+}
+
+QString Desktop::failures_of_tests(const QString& filter) const
+{
+    QProcessEnvironment tests = environment;
+    const QString size = QString("%1x%2").arg(m_screen_size.width()).arg(m_screen_size.height());
+    tests.insert("VELMORA_SCREEN", size);
+    if (const QString pictures = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !pictures.isEmpty()) {
+        const QString desk = m_window_manager_kind == WindowManager::none ? "kiosk" : "managed";
+        tests.insert("VELMORA_SCREENSHOTS", QString("%1/%2-%3").arg(pictures, size, desk));
+    }
+    BackgroundProgram run;
+    run.setProcessEnvironment(tests);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter, "--gtest_brief=1"});
+    if (!run.waitForFinished(240'000))
+        return "the tests have not ended";
+    const QString printed = run.readAll();
+    if (printed.contains("[  PASSED  ] 0 tests"))
+        return "no test is named " + filter;
+    return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 ? QString() : printed;
 }
 
 void Desktop::use_keyboard_layout(const QString& layout) const

@@ -76,6 +76,12 @@ public:
     /// Which window has the focus, and every window that has a title, with its geometry and whether it is shown.
     QString windows() const;
 
+    /// Runs the tests of this test program that `filter` names (as --gtest_filter does) again on this desktop, with
+    /// VELMORA_SCREEN set to its size, and pictures in a folder of that size and kind below the one that
+    /// VELMORA_SCREENSHOTS names. Answers what they printed when one of them failed, or that none has that name;
+    /// empty when all passed.
+    QString failures_of_tests(const QString& filter) const;
+
 private:
     /// Runs a wait, and adds to its failure what was on the screen.
     void telling_the_screen(const std::function<void()>& wait) const;
@@ -93,4 +99,5 @@ private:
     BackgroundProgram m_server;
     BackgroundProgram m_window_manager;
     WindowManager m_window_manager_kind;
+    QSize m_screen_size;
 };

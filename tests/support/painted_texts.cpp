@@ -3,6 +3,7 @@
 #include "platform/grid/grid.h"
 #include "platform/report/bands.h"
 
+#include <QAbstractScrollArea>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
@@ -135,4 +136,19 @@ QStringList cut_short_cells(Grid& grid)
     }
     cut.removeDuplicates();
     return cut;
+}
+
+QStringList texts_out_of_view(Grid& grid)
+{
+    // Its bands are painted on the scrolled area's viewport, at the viewport's own positions.
+    const auto* area = grid.findChild<QAbstractScrollArea*>();
+    const int width = area ? area->viewport()->width() : grid.width();
+    QStringList outside;
+    for (const PaintedText& painted : painted_texts(grid)) {
+        const double right = painted.position.x() + QFontMetricsF(painted.font).horizontalAdvance(painted.text);
+        if (painted.position.x() < 0 || right > width)
+            outside << QString("%1 at %2 of %3").arg(painted.text).arg(painted.position.x()).arg(width);
+    }
+    outside.removeDuplicates();
+    return outside;
 }

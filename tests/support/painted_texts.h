@@ -24,3 +24,6 @@ class Grid;
 /// The values and texts of a grid that it shows cut short, or set smaller than designed to make them fit, each as
 /// "row N name: text".
 QStringList cut_short_cells(Grid& grid);
+/// The texts that a grid paints past the left or right edge of the room in which it shows its rows, as where it must
+/// be scrolled across to show them whole, each as "text at X of WIDTH".
+QStringList texts_out_of_view(Grid& grid);

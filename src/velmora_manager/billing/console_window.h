@@ -10,7 +10,8 @@ class ConsoleWindow : public w_center {
 protected:
     explicit ConsoleWindow(const QString& lines_layout);
 
-    /// The fee picker beside the lines, with `close_button` last in the row of buttons.
+    /// The fee picker beside the lines, with `close_button` last in the row of buttons. Where the screen is too narrow
+    /// for both, the fee list gives way, and the lines keep their width.
     QLayout* work_area(QWidget* close_button);
     /// Turns an entry green while it has the focus.
     static void highlight_focus(LineEdit* entry);

@@ -22,8 +22,10 @@ struct StayField {
 /// A form over one stay, with its fields in rows of four.
 Layout stay_form(const std::vector<StayField>& fields)
 {
-    constexpr int label_width = 60;
-    constexpr int pair_width = 192; // room for an identity card number of 18 digits
+    // Room for a label of four characters and for an identity card number of 18 digits, in a form narrow enough for
+    // the room console to fit whole beside another sheet on a screen 1024 pixels wide.
+    constexpr int label_width = 56;
+    constexpr int pair_width = 188;
     constexpr int row_height = 20;
     Layout layout{.style = Layout::Style::banded, .arguments = {"iden"}, .background = {166, 202, 240}};
     QStringList names;

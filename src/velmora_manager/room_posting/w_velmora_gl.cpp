@@ -50,7 +50,7 @@ void w_velmora_gl::arrange()
     sle_2->setFixedWidth(90);
     sle_2->setReadOnly(true);
     st_3->setMinimumWidth(st_3->fontMetrics().horizontalAdvance("团体记费"));
-    prefer_width(*dw_5, dw_5->definition().width() + 4);
+    dw_5->setMinimumWidth(dw_5->definition().width() + 4); // a form made narrower would cut its labels and values
     dw_5->setFixedHeight(dw_5->definition().height(Band::detail) + 4);
     QLayout* room = in_rows({{st_2, sle_1, st_3}, {st_1, sle_2}});
     setLayout(down({across({room, gap(), dw_5}), grow(work_area(cb_close))}));

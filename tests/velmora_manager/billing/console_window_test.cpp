@@ -1,0 +1,174 @@
+#include "platform/ui/unmanaged_display.h"
+#include "programs/common/libraries.h"
+#include "support/desktop.h"
+#include "support/painted_texts.h"
+#include "support/window_test.h"
+
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+using testing::AllOf;
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+bool scrolls_across(const Grid& grid)
+{
+    const auto* area = grid.findChild<QAbstractScrollArea*>();
+    return area && area->horizontalScrollBar()->maximum() > 0;
+}
+
+QStringList painted_in(Grid& grid)
+{
+    QStringList texts;
+    for (const PaintedText& painted : painted_texts(grid))
+        texts << painted.text;
+    return texts;
+}
+
+/// A console inside the frame on the sample venue, as a cashier opens it, with fees at the widest prices that the
+/// dictionary takes and at two prices of many digits.
+class ConsoleOnTheScreen : public WindowTest {
+protected:
+    ConsoleOnTheScreen()
+    {
+        register_libraries();
+        load_sample_venue();
+        const std::vector<std::pair<QString, QString>> prices{
+            {"010101", "1249999999.99"}, {"010102", "22499999999.82"}, {"010103", "-99999999999.9999"}};
+        for (const auto& [code, price] : prices)
+            sql("update velmora_fy_dictionary set price = :price where item_iden = :code",
+                {{"code", code}, {"price", *Decimal::parse(price)}});
+        open("w_main_window");
+        fill_the_screen_with_the_frame();
+    }
+
+    /// Waits until the frame is as wide as the screen, as the window manager, or the program on a kiosk, makes it
+    /// soon after it is shown.
+    void fill_the_screen_with_the_frame()
+    {
+        QWidget& frame = *find_window("w_main_window");
+        frame.showMaximized();
+        fill_screen_if_unmanaged(frame);
+        const auto fills = [&] { return frame.frameGeometry().width() == frame.screen()->availableGeometry().width(); };
+        EXPECT_TRUE(QTest::qWaitFor(fills, 30'000)) << "the frame is " << frame.frameGeometry().width() << " wide";
+        settle();
+    }
+
+    static bool is_wide() { return test_screen_size().width() >= 1366; }
+
+    /// The console lies inside the frame, and its lines show every column, their totals and D 删除 whole, without
+    /// being scrolled across.
+    void expect_whole_lines()
+    {
+        Window& console = *window_of(&grid("dw_1"));
+        EXPECT_TRUE(console.outer().parentWidget()->rect().contains(console.outer().geometry()));
+        EXPECT_FALSE(scrolls_across(grid("dw_1")));
+        EXPECT_THAT(texts_out_of_view(grid("dw_1")), IsEmpty());
+        EXPECT_THAT(painted_in(grid("dw_1")), AllOf(Contains("记录时间"), Contains("删除")));
+    }
+};
+
+class EachConsoleOnTheScreen : public ConsoleOnTheScreen, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(, EachConsoleOnTheScreen, testing::Values("w_velmora_gl_01", "w_velmora_gl"));
+
+// On a screen 1366 pixels wide the list takes the room that it needs beside the lines; on a narrower one it scrolls
+// across, and still cuts no value short.
+TEST_P(EachConsoleOnTheScreen, ShowsEveryColumnAndPriceOfItsFeeListWhole)
+{
+    open(GetParam());
+    const int width_beside_the_tree = control("fees").width();
+    click("cbx_1");
+    Grid& list = grid("dw_4");
+    EXPECT_THAT(painted_in(list),
+                AllOf(Contains("1249999999.99"), Contains("22499999999.82"), Contains("-100000000000.00")));
+    EXPECT_THAT(cut_short_cells(list), IsEmpty());
+    if (is_wide()) {
+        EXPECT_THAT(painted_in(list), Contains("拼音码"));
+        EXPECT_FALSE(scrolls_across(list));
+        EXPECT_THAT(texts_out_of_view(list), IsEmpty());
+    }
+    expect_whole_lines();
+    screenshot(QString("%1_fee_list").arg(GetParam()));
+    EXPECT_EQ(control("fees").width(), width_beside_the_tree); // the list takes the tree's place
+}
+
+/// The room console, with the widest amount in the stay of 501.
+class RoomConsoleOnTheScreen : public ConsoleOnTheScreen {
+protected:
+    RoomConsoleOnTheScreen() { sql("update qovu_in set house_je = -99999999999.9999 where iden = 80001"); }
+
+    void expect_whole_stay(const QString& room, const QStringList& texts)
+    {
+        SCOPED_TRACE(room.toStdString());
+        fill("sle_1", room);
+        press(Qt::Key_Return);
+        Grid& stay = grid("dw_5");
+        for (const QString& text : texts)
+            EXPECT_THAT(painted_in(stay), Contains(text));
+        EXPECT_THAT(cut_short_cells(stay), IsEmpty());
+        EXPECT_THAT(texts_out_of_view(stay), IsEmpty());
+        screenshot("w_velmora_gl_" + room);
+    }
+
+    void expect_whole_stays()
+    {
+        expect_whole_stay("501", {"入住类型", "服务费", "身份证号", "000000197001010011", "加床费", "入住日期",
+                                  "退房日期", "-100000000000.00"});
+        expect_whole_stay("302", {"团会名称", "团体类别", "入住时间", "退房时间", "来源地", "加床费"});
+        const QRegularExpression time_of_arrival(R"(^\d{4}\.\d\d\.\d\d \d\d:\d\d$)");
+        EXPECT_FALSE(painted_in(grid("dw_5")).filter(time_of_arrival).isEmpty());
+        expect_whole_lines();
+    }
+};
+
+TEST_F(RoomConsoleOnTheScreen, ShowsEveryLabelAndValueOfAStayWhole)
+{
+    open("w_velmora_gl");
+    expect_whole_stays();
+}
+
+// As it opens by its name before the window manager has made the frame as large as the screen.
+TEST_F(RoomConsoleOnTheScreen, ShowsEveryLabelAndValueOfAStayWholeOnceMaximisedAfterOpeningInANarrowFrame)
+{
+    QWidget& frame = *find_window("w_main_window");
+    frame.showNormal();
+    frame.setGeometry({frame.geometry().topLeft(), QSize(792, 600)});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.width() == 792; }, 30'000));
+    Window& console = *open("w_velmora_gl");
+    fill_the_screen_with_the_frame();
+    console.outer().showMaximized();
+    settle();
+    expect_whole_stays();
+}
+
+/// The tests above, run again by this test program on a real X server at both sizes of screen, with a window manager
+/// and without one, as a kiosk runs.
+class ConsolesOnARealDesk : public testing::TestWithParam<std::tuple<QSize, Desktop::WindowManager>> {};
+
+INSTANTIATE_TEST_SUITE_P(, ConsolesOnARealDesk,
+                         testing::Combine(testing::Values(QSize(1366, 768), QSize(1024, 768)),
+                                          testing::Values(Desktop::WindowManager::openbox,
+                                                          Desktop::WindowManager::none)),
+                         [](const auto& desk) {
+                             const QSize screen = std::get<QSize>(desk.param);
+                             const bool is_kiosk =
+                                 std::get<Desktop::WindowManager>(desk.param) == Desktop::WindowManager::none;
+                             return QString("%1x%2%3")
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .arg(is_kiosk ? "Kiosk" : "Managed")
+                                 .toStdString();
+                         });
+
+TEST_P(ConsolesOnARealDesk, ShowTheirFeeListsAndStaysWhole)
+{
+    const Desktop desktop(std::get<Desktop::WindowManager>(GetParam()), std::get<QSize>(GetParam()));
+    EXPECT_EQ(desktop.failures_of_tests("*ConsoleOnTheScreen.*"), "");
+}
+
+} // namespace
