@@ -1,3 +1,4 @@
+#include "platform/ui/look.h"
 #include "programs/installed_program_test.h"
 #include "support/books.h"
 #include "support/pixels.h"
@@ -431,6 +432,34 @@ TEST_P(RealProgramOnEveryDesk, TakesTheKeysTypedAheadAcrossALogOffAndAHandover)
     desktop.press(handover + " l Tab 1 Return " + quit + " y", 0); // to liming, with the sample's password
     EXPECT_EQ(exit_code(), 0);
     EXPECT_EQ(shifts_of_liming(), shifts_before.integer() + 1);
+}
+
+// Each key typed from the moment that the program's first window shows reaches the login, in order: typed while the
+// splash shows, while it gives way to the login, and once the login is there. The login offers system and the
+// password 1 itself, so only a key lost or out of order keeps the frame from coming ("ystem" is no operator).
+// VELMORA_STARTS asks for more starts.
+TEST_P(RealProgramOnEveryDesk, TakesTheKeysTypedFromTheSplashOn)
+{
+    const QSize splash = picture_size("hexal") + QSize(0, 26); // and the line beneath the picture
+    const int starts = std::max(10, qEnvironmentVariableIntValue("VELMORA_STARTS"));
+    int lost = 0;
+    int typed_on_the_splash = 0;
+    for (int start = 0; start < starts; ++start) {
+        desktop.wait_for({}); // the previous start's windows gone
+        desktop.launch(program, "velmora");
+        typed_on_the_splash += desktop.first_window() == splash ? 1 : 0;
+        desktop.press("s y s t e m Return 1 Return", 30);
+        QString title;
+        wait_until("the frame or a box", [&] {
+            title = desktop.focused_title();
+            return title == frame_title || title == "提示"; // 验证登录有错
+        });
+        lost += title == frame_title ? 0 : 1;
+        program.kill();
+        program.waitForFinished();
+    }
+    EXPECT_EQ(lost, 0) << "starts of " << starts << " lost keys";
+    EXPECT_GT(typed_on_the_splash, 0) << "the splash was never seen";
 }
 
 /// The program through a really stopped PostgreSQL server.
