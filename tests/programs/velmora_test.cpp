@@ -366,23 +366,27 @@ TEST_P(RealProgramOnEveryDesk, TakesAltWithALetterAsACommandAndNeverAsText)
     EXPECT_EQ(close_the_frame(), 0);
 }
 
-// The filter dialog opens beside the frame without taking the focus. Clicked into, it has the keys and keeps them:
-// 50 typed into its first condition's 值, at once and half a second later, and Alt+Q, leave none of the three rows
-// that it shows. A click on the frame gives them back to the frame.
-TEST_P(RealProgramOnEveryDesk, GivesTheKeysToTheWindowThatTheCashierClicksInto)
+// The filter dialog that opens beside the frame has the keys at once, as every dialog has. Clicked into again after a
+// click on the frame, it has them back and keeps them: 5, and 0 half a second later, typed into its first condition's
+// 值, and Alt+Q, leave none of the three rows that it shows. A click on the frame gives them back to the frame.
+TEST_P(RealProgramOnEveryDesk, GivesTheKeysToADialogThatOpensAndToTheWindowThatTheCashierClicksInto)
 {
     desktop.launch(program, "velmora-open", {"w_filter"});
     log_in("system");
-    desktop.wait_for(frame_title);
+    desktop.area_of(frame_title); // once the frame is there, the login has gone
+    desktop.wait_for(no_title);
     const QRect dialog = desktop.area_of(no_title);
     const QRect rows(dialog.topLeft() + QPoint(24, 165), QSize(70, 50)); // below the heading of the rows shown
     const auto text_in_rows = [&] {
         return count_pixels(desktop.screen().copy(rows), [](const QColor& pixel) { return qGray(pixel.rgb()) < 100; });
     };
     wait_until("the rows in the dialog", [&] { return text_in_rows() > 0; });
+    keep_picture(desktop.screen(), "filter");
+    desktop.press("Tab Tab 5"); // from the first condition's 字段 to its 值
 
-    desktop.click_on_screen(dialog.topLeft() + QPoint(300, 100)); // the first condition's 值
-    desktop.press("5");
+    desktop.click_on_screen({1200, 650});
+    desktop.wait_for(frame_title);
+    desktop.click_on_screen(dialog.topLeft() + QPoint(300, 100)); // the first condition's 值, after the 5
     QThread::msleep(500);
     desktop.press("0");
     QThread::msleep(500);
