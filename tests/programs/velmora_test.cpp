@@ -1,3 +1,4 @@
+#include "platform/ui/look.h"
 #include "programs/installed_program_test.h"
 #include "support/books.h"
 #include "support/pixels.h"
@@ -366,23 +367,27 @@ TEST_P(RealProgramOnEveryDesk, TakesAltWithALetterAsACommandAndNeverAsText)
     EXPECT_EQ(close_the_frame(), 0);
 }
 
-// The filter dialog opens beside the frame without taking the focus. Clicked into, it has the keys and keeps them:
-// 50 typed into its first condition's 值, at once and half a second later, and Alt+Q, leave none of the three rows
-// that it shows. A click on the frame gives them back to the frame.
-TEST_P(RealProgramOnEveryDesk, GivesTheKeysToTheWindowThatTheCashierClicksInto)
+// The filter dialog that opens beside the frame has the keys at once, as every dialog has. Clicked into again after a
+// click on the frame, it has them back and keeps them: 5, and 0 half a second later, typed into its first condition's
+// 值, and Alt+Q, leave none of the three rows that it shows. A click on the frame gives them back to the frame.
+TEST_P(RealProgramOnEveryDesk, GivesTheKeysToADialogThatOpensAndToTheWindowThatTheCashierClicksInto)
 {
     desktop.launch(program, "velmora-open", {"w_filter"});
     log_in("system");
-    desktop.wait_for(frame_title);
+    desktop.area_of(frame_title); // once the frame is there, the login has gone
+    desktop.wait_for(no_title);
     const QRect dialog = desktop.area_of(no_title);
     const QRect rows(dialog.topLeft() + QPoint(24, 165), QSize(70, 50)); // below the heading of the rows shown
     const auto text_in_rows = [&] {
         return count_pixels(desktop.screen().copy(rows), [](const QColor& pixel) { return qGray(pixel.rgb()) < 100; });
     };
     wait_until("the rows in the dialog", [&] { return text_in_rows() > 0; });
+    keep_picture(desktop.screen(), "filter");
+    desktop.press("Tab Tab 5"); // from the first condition's 字段 to its 值
 
-    desktop.click_on_screen(dialog.topLeft() + QPoint(300, 100)); // the first condition's 值
-    desktop.press("5");
+    desktop.click_on_screen({1200, 650});
+    desktop.wait_for(frame_title);
+    desktop.click_on_screen(dialog.topLeft() + QPoint(300, 100)); // the first condition's 值, after the 5
     QThread::msleep(500);
     desktop.press("0");
     QThread::msleep(500);
@@ -471,6 +476,34 @@ TEST_P(RealProgramOnEveryDesk, TakesTheKeysTypedAheadAcrossALogOffAndAHandover)
     desktop.press(handover + " l Tab 1 Return " + quit + " y", 0); // to liming, with the sample's password
     EXPECT_EQ(exit_code(), 0);
     EXPECT_EQ(shifts_of_liming(), shifts_before.integer() + 1);
+}
+
+// Each key typed from the moment that the program's first window shows reaches the login, in order: typed while the
+// splash shows, while it gives way to the login, and once the login is there. The login offers system and the
+// password 1 itself, so only a key lost or out of order keeps the frame from coming ("ystem" is no operator).
+// VELMORA_STARTS asks for more starts.
+TEST_P(RealProgramOnEveryDesk, TakesTheKeysTypedFromTheSplashOn)
+{
+    const QSize splash = picture_size("hexal") + QSize(0, 26); // and the line beneath the picture
+    const int starts = std::max(10, qEnvironmentVariableIntValue("VELMORA_STARTS"));
+    int lost = 0;
+    int typed_on_the_splash = 0;
+    for (int start = 0; start < starts; ++start) {
+        desktop.wait_for({}); // the previous start's windows gone
+        desktop.launch(program, "velmora");
+        typed_on_the_splash += desktop.first_window() == splash ? 1 : 0;
+        desktop.press("s y s t e m Return 1 Return", 30);
+        QString title;
+        wait_until("the frame or a box", [&] {
+            title = desktop.focused_title();
+            return title == frame_title || title == "提示"; // 验证登录有错
+        });
+        lost += title == frame_title ? 0 : 1;
+        program.kill();
+        program.waitForFinished();
+    }
+    EXPECT_EQ(lost, 0) << "starts of " << starts << " lost keys";
+    EXPECT_GT(typed_on_the_splash, 0) << "the splash was never seen";
 }
 
 /// The program through a really stopped PostgreSQL server.

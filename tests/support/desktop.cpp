@@ -115,12 +115,10 @@ void Desktop::wait_for(const QString& title) const
 {
     telling_the_screen([&] {
         if (!title.isEmpty()) {
-            wait_until("the window " + title, [&] {
-                return xdotool({focused_window(), "getwindowname"}) == title && has_the_focus_indeed();
-            });
+            wait_until("the window " + title, [&] { return focused_title() == title && has_the_focus_indeed(); });
             return;
         }
-        wait_until("no window", [&] { return xdotool({focused_window(), "getwindowname"}).isEmpty(); });
+        wait_until("no window", [&] { return focused_title().isEmpty(); });
         // Until the window manager has heard of the end of a program, the next program's windows, which X may give the
         // same numbers, are taken for the old ones, or for active while they are not yet shown.
         if (m_window_manager_kind != WindowManager::none)
@@ -138,6 +136,20 @@ void Desktop::wait_for_login() const
             return xdotool({focused_window(), "getwindowgeometry"}).endsWith(geometry) && has_the_focus_indeed();
         });
     });
+}
+
+QSize Desktop::first_window() const
+{
+    QRegularExpressionMatch size;
+    telling_the_screen([&] {
+        wait_until("a window", [&] {
+            // The window manager's own windows have no class, or are not on the screen.
+            size = QRegularExpression(R"(Geometry: (\d+)x(\d+))")
+                       .match(xdotool({"search", "--onlyvisible", "--class", ".", "getwindowgeometry", "%@"}));
+            return size.hasMatch();
+        });
+    });
+    return {size.captured(1).toInt(), size.captured(2).toInt()};
 }
 
 void Desktop::press(const QString& keys, std::optional<int> delay_ms) const
@@ -206,6 +218,11 @@ QRect Desktop::area_of(const QString& title) const
         return QRegularExpression(name + R"(:\s+(-?\d+))").match(info).captured(1).toInt();
     };
     return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
+QString Desktop::focused_title() const
+{
+    return xdotool({focused_window(), "getwindowname"});
 }
 
 QString Desktop::focused_window_id() const

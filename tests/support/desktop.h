@@ -47,6 +47,9 @@ public:
     /// as well until the window manager has let go of the windows of programs that have ended.
     void wait_for(const QString& title) const;
     void wait_for_login() const;
+    /// Waits until a program shows a window, whether or not it has the focus, and answers its size without the window
+    /// manager's frame.
+    QSize first_window() const;
 
     /// Keys by their X names, separated by blanks: "alt+n Tab Return". A delay other than xdotool's own comes
     /// between one key and the next; 0 sends them all at once.
@@ -69,6 +72,8 @@ public:
     /// Waits until a window with this title is shown, and answers where it stands on the screen, without the window
     /// manager's frame, whether or not it has the focus.
     QRect area_of(const QString& title) const;
+    /// The title of the window that has the focus.
+    QString focused_title() const;
     /// The X number of the window that has the focus.
     QString focused_window_id() const;
     /// What the screen shows now.

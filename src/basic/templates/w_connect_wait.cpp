@@ -5,6 +5,7 @@
 w_connect_wait::w_connect_wait()
 {
     set_kind(Kind::popup);
+    open_without_focus();
     remove_border();
     set_size(978, 316);
     auto* edge = new QFrame;

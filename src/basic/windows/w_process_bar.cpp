@@ -7,6 +7,7 @@
 w_process_bar::w_process_bar()
 {
     set_kind(Kind::popup);
+    open_without_focus();
     remove_border();
     set_size(1143, 340);
     set_font_size(st_1, 11);

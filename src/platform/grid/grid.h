@@ -107,6 +107,9 @@ private:
     std::vector<const Element*> input_fields(int row) const;
     const Element* current_field() const;
     bool enter_cell(int row, QString column);
+    /// Tab brings the focus in at the current row's first field, Shift+Tab at its last, so that every round of Tab
+    /// visits every field, and not only those after the one that had the focus last.
+    void enter_by_tab(bool forward);
     void settle_current_cell();
     void place_editor();
     void start_editing(const Element& field, const Value& stored);

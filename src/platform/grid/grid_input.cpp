@@ -211,6 +211,15 @@ void Grid::tab(bool forward)
         }
     }
     focusNextPrevChild(forward);
+    if (window()->focusWidget() == this) // the grid is the only stop, and the round begins again in it
+        enter_by_tab(forward);
+}
+
+void Grid::enter_by_tab(bool forward)
+{
+    const std::vector<const Element*> fields = input_fields(current_row());
+    if (!fields.empty())
+        enter_cell(current_row(), (forward ? fields.front() : fields.back())->name);
 }
 
 bool Grid::event(QEvent* event)
@@ -225,6 +234,10 @@ bool Grid::event(QEvent* event)
     case QEvent::InputMethod:
         return m_editor->offer(*event);
     case QEvent::FocusIn:
+        if (const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            enter_by_tab(reason == Qt::TabFocusReason);
+        [[fallthrough]];
     case QEvent::FocusOut:
         view().repaint_all();
         place_editor();

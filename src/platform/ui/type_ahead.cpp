@@ -133,6 +133,12 @@ bool TypeAhead::eventFilter(QObject* receiver, QEvent* event)
             take_as_latest(window);
             m_awaited = &window;
             m_awaited_since = QDeadlineTimer(focus_patience);
+            // The keys held for the window that comes wait for it from now on, however long it took to come.
+            m_held_since = m_has_keyboard_since = m_awaited_since;
+        } else if (window.isWindow() && can_hold_focus(window) && !focus_window() && m_key_window == XCB_NONE) {
+            // A window that does not take the focus, such as the splash, is all that the program shows: the keys
+            // typed now are meant for it, but X would send them to no window of it.
+            take_keyboard();
         }
     }
     return false;

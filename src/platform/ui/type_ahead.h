@@ -26,8 +26,9 @@ class QWindow;
 /// has come to the right window, and then sent again, to the program itself, addressed to that window. Keys are held
 /// as well while the program is busy with long work, where they would be dropped.
 /// When the window that has the X focus is hidden, the program hands the focus to the next window itself. While there
-/// is none yet on the screen, as between a log-off and the login, it takes the keyboard, so that the keys typed then
-/// reach it in place of the screen's root, and holds them for the window that comes.
+/// is none yet on the screen, as between a log-off and the login, or while all that it shows is a window that takes
+/// no keys, as the splash at the start, it takes the keyboard, so that the keys typed then reach it in place of the
+/// screen's root or the window manager, and holds them for the window that comes.
 /// Where nobody hands out the focus, as on a desktop without a window manager, the program asks for it itself.
 class TypeAhead : public QObject, public QAbstractNativeEventFilter {
 public:

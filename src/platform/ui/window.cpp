@@ -155,11 +155,11 @@ void Window::appear()
     const QPointer<QWidget> wanted = focusWidget();
     if (m_opens_maximized)
         outer().setWindowState(Qt::WindowMaximized);
-    if (!m_sheet_border && m_kind != Kind::popup)
+    if (!m_sheet_border && m_takes_focus)
         application().wait_until_shown_windows_drawn();
     outer().show();
     show();
-    if (m_kind != Kind::popup)
+    if (m_takes_focus)
         bring_to_front();
 
     // Showing moves the focus about; controls hear of it only from here on.

@@ -68,6 +68,9 @@ protected:
     void open_maximized() { m_opens_maximized = true; }
     void remove_close_box() { m_has_close_box = false; }
     void remove_border() { m_has_border = false; }
+    /// For a window that only shows how work comes along, such as a splash or a progress box: it opens without taking
+    /// the focus, and the keys typed meanwhile go on to the window that has them, or wait for the one that comes.
+    void open_without_focus() { m_takes_focus = false; }
     /// Tab visits these controls in this order, and no others. Without it, all in the order of creation.
     void set_tab_order(std::vector<QWidget*> controls) { m_tab_order = std::move(controls); }
     /// Gives Esc something to do in this window, where otherwise it does nothing.
@@ -100,6 +103,7 @@ private:
     Phase m_phase = Phase::opening;
     bool m_has_close_box = true;
     bool m_has_border = true;
+    bool m_takes_focus = true;
     bool m_opens_maximized = false;
     bool m_is_closing = false;
     bool m_was_placed = false;

@@ -75,7 +75,7 @@ private:
         window.setParent(floats ? frame : nullptr, (floats ? Qt::Dialog : Qt::Window) | window.decoration());
         if (window.m_kind == Window::Kind::modal)
             window.setWindowModality(Qt::ApplicationModal);
-        if (window.m_kind == Window::Kind::popup)
+        if (!window.m_takes_focus)
             window.setAttribute(Qt::WA_ShowWithoutActivating);
     }
 

@@ -138,9 +138,10 @@ void w_filter::share_callers_rows()
     }
 }
 
+// The operator goes on typing into the condition that is added.
 void w_filter::add_condition()
 {
-    dw_1->insert_row();
+    dw_1->scroll_to_row(dw_1->insert_row());
     dw_1->set_current_column("column_name");
 }
 

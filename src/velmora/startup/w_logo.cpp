@@ -12,6 +12,7 @@ constexpr int line_height = 26;
 w_logo::w_logo()
 {
     set_kind(Kind::popup);
+    open_without_focus();
     remove_border();
     setFixedSize(picture.width(), picture.height() + line_height);
     cb_bt->setEnabled(false);

@@ -74,4 +74,34 @@ TEST_F(FindBase, HandsBackTheChosenRowOrAStar)
     EXPECT_EQ(from_empty_list, "*");
 }
 
+// Tab and Shift+Tab go round the conditions and the buttons, and every round visits each condition, as the first
+// did: the conditions' grid, entered again, starts at its first condition, or at its last from behind.
+TEST_F(FindBase, EveryRoundOfTabVisitsEveryCondition)
+{
+    find([&] {
+        const auto where = [&] {
+            const QString control = focused();
+            return control == "dw_2" ? "dw_2." + grid("dw_2").current_column() : control;
+        };
+        const auto round = [&](Qt::KeyboardModifiers modifiers) {
+            QStringList visited;
+            for (int step = 0; step < 5; ++step) {
+                press(Qt::Key_Tab, modifiers);
+                visited << where();
+            }
+            return visited.join(' ');
+        };
+        EXPECT_EQ(where(), "dw_2.code");
+        for (int turn = 0; turn < 2; ++turn) {
+            SCOPED_TRACE(turn);
+            EXPECT_EQ(round({}), "dw_2.name cb_1 cb_2 cb_3 dw_2.code");
+        }
+        for (int turn = 0; turn < 2; ++turn) {
+            SCOPED_TRACE(turn);
+            EXPECT_EQ(round(Qt::ShiftModifier), "cb_3 cb_2 cb_1 dw_2.name dw_2.code");
+        }
+        click("cb_3");
+    });
+}
+
 } // namespace

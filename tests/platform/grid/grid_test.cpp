@@ -153,7 +153,9 @@ TEST_P(GridInput, TextBeingTypedTakesTheColoursOfItsCell)
     EXPECT_LE(count_columns(in_row, is_dark), caret_width);
 }
 
-TEST_P(GridInput, TabSkipsProtectedCellsAndLeavesAtTheEnd)
+// Tab comes back into the grid at the current row's first field, and Shift+Tab at its last, also where the grid is the
+// only stop; so every round visits every field.
+TEST_P(GridInput, TabSkipsProtectedCellsLeavesAtTheEndAndComesBackAtTheStart)
 {
     for (const char* name : {"code", "unit_type", "sold"})
         list.object(name).protected_if("if(isrownew(), 0, 1)");
@@ -162,6 +164,17 @@ TEST_P(GridInput, TabSkipsProtectedCellsAndLeavesAtTheEnd)
     EXPECT_EQ(cell(), "4 name");
     type("\t\t");
     EXPECT_EQ(focused(), "cb_save");
+    type("\t");
+    EXPECT_EQ(focused() + ' ' + cell(), "dw_1 4 name");
+    click("dw_1", 1, "name");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "cb_save");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused() + ' ' + cell(), "dw_1 1 price");
+    control("cb_save").hide();
+    click("dw_1", 1, "name");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused() + ' ' + cell(), "dw_1 1 price");
     click("dw_1", 4, "sold");
     EXPECT_FALSE(list.has_changes());
 }

@@ -233,6 +233,26 @@ TEST_F(Settings, TheFilterDialogActsOnItsCallersRowsAndTakesValuesAsValues)
     EXPECT_EQ(grid("dw_2").row_count(), 4);
 }
 
+// The filter dialog has the keys as soon as it opens, as every dialog has; 增加 takes them on to the condition that it
+// adds, also when Enter in the last column adds it.
+TEST_F(Settings, TheFilterDialogTakesTheKeysAndGivesThemToTheConditionThatItAdds)
+{
+    Grid& stock = open_grid();
+    open_window("w_filter", {.object = &stock});
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), find_window("w_filter"));
+    EXPECT_EQ(focused(), "dw_1");
+    type("\t\t9");
+    press(Qt::Key_Z, Qt::AltModifier);
+    type("\t\t1");
+    press(Qt::Key_Z, Qt::AltModifier);
+    screenshot("w_filter_added");
+    type("\t\t2\t\n\t\t3\t");
+    EXPECT_EQ(shown("dw_1", {"value"}), QStringList({"9", "1", "2", "3"}));
+    EXPECT_EQ(grid("dw_1").current_row(), 4);
+    click("cb_2");
+}
+
 TEST_F(Settings, TheSortDialogAnswersKeysThatItsCallerAccepts)
 {
     Grid& stock = open_grid();
