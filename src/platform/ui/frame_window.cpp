@@ -239,9 +239,12 @@ bool FrameWindow::eventFilter(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::ActionChanged && qobject_cast<QMenu*>(receiver))
         fit_drop_downs();
     if (event->type() == QEvent::Resize) {
+        const QSize area = m_client_area->viewport()->size();
         for (QMdiSubWindow* border : m_client_area->subWindowList()) {
             if (is_backdrop(*border))
                 border->setGeometry(m_client_area->viewport()->rect());
+            else if (Window* sheet = sheet_in(border))
+                sheet->grow_into((area - QSize(border->x(), border->y())).expandedTo({0, 0}));
         }
     }
     return Window::eventFilter(receiver, event);
