@@ -176,9 +176,14 @@ void FrameWindow::place_sheet(Window& sheet)
             taken.push_back(other->pos());
     }
     // Not where Qt would put it, beside the others and partly out of sight.
-    const QPoint corner = cascade_position(taken, border.size(), border.contentsMargins().top());
+    QPoint corner = cascade_position(taken, border.size(), border.contentsMargins().top());
+    // Where its controls would not show whole there, it stands as far left and up as it must to keep them whole.
+    const QSize area = m_client_area->viewport()->size();
+    const QSize whole = border.minimumSizeHint();
+    corner.setX(std::min(corner.x(), std::max(0, area.width() - whole.width())));
+    corner.setY(std::min(corner.y(), std::max(0, area.height() - whole.height())));
     border.move(corner);
-    const QSize room = m_client_area->viewport()->size() - QSize(corner.x(), corner.y());
+    const QSize room = area - QSize(corner.x(), corner.y());
     if (border.width() > room.width() || border.height() > room.height())
         sheet.fit_controls(room.expandedTo({0, 0}));
 }

@@ -161,7 +161,10 @@ bool Window::give_way(int shortfall)
 
 void Window::grow_into(QSize room)
 {
-    if (!m_is_fitted_down || outer().isMaximized() || outer().isMinimized())
+    const QSize now = outer().size();
+    const bool may_grow = (now.width() < m_wanted.width() && now.width() < room.width()) ||
+                          (now.height() < m_wanted.height() && now.height() < room.height());
+    if (!m_is_fitted_down || !may_grow || outer().isMaximized() || outer().isMinimized())
         return;
     for (const Preference& preference : m_preferring) {
         if (preference.control && preference.control->minimumWidth() < preference.width) {
@@ -171,6 +174,10 @@ void Window::grow_into(QSize room)
     }
     outer().resize(m_wanted.boundedTo(room));
     fit_controls(room);
+    if (layout()) { // the sheet may have kept its width, and then its layout hears nothing of what gave way
+        layout()->invalidate();
+        layout()->activate();
+    }
 }
 
 void Window::appear()
