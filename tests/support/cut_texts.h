@@ -9,3 +9,6 @@ class QWidget;
 /// nothing of tests can be looked at too. Where a view scrolls across, what its edge cuts is in sight by scrolling
 /// and does not count.
 QStringList cut_texts(QWidget& window);
+
+/// The name of the widget, or of the nearest widget around it that has one.
+QString nearest_name(const QWidget& widget);
