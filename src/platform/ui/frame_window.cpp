@@ -178,12 +178,15 @@ void FrameWindow::place_sheet(Window& sheet)
     // Not where Qt would put it, beside the others and partly out of sight.
     QPoint corner = cascade_position(taken, border.size(), border.contentsMargins().top());
     // Where its controls would not show whole there, it stands as far left and up as it must to keep them whole,
-    // and then below the title bars of the sheets that hold that place, where it has the room.
+    // and then below the title bars of the sheets that hold that place, where it has the room. One that fits nowhere
+    // whole keeps its place, with its title bar in sight.
     const QSize area = m_client_area->viewport()->size();
     const QSize whole = border.minimumSizeHint();
     const int step = border.contentsMargins().top();
-    corner.setX(std::min(corner.x(), std::max(0, area.width() - whole.width())));
-    corner.setY(std::min(corner.y(), std::max(0, area.height() - whole.height())));
+    if (whole.width() <= area.width())
+        corner.setX(std::min(corner.x(), area.width() - whole.width()));
+    if (whole.height() <= area.height())
+        corner.setY(std::min(corner.y(), area.height() - whole.height()));
     while (std::ranges::find(taken, corner) != taken.end() && step > 0 &&
            corner.y() + step + whole.height() <= area.height())
         corner.ry() += step;
