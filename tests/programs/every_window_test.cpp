@@ -1,4 +1,5 @@
 #include "programs/common/libraries.h"
+#include "support/cut_texts.h"
 #include "support/desktop.h"
 #include "support/window_test.h"
 #include "velmora/menus/main_menus.h"
@@ -7,6 +8,7 @@
 #include "velmora_manager/billing/checkout.h"
 #include "velmora_manager/settlement/settlement.h"
 
+#include <QCheckBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -73,6 +75,8 @@ QStringList clipped_captions(Window& window)
             }
         }
     }
+    clipped << cut_texts(window.outer());
+    clipped.removeDuplicates();
     return clipped;
 }
 
@@ -172,8 +176,9 @@ protected:
     }
 
     /// Opens each window and runs `look_at` on it once it is shown; then closes every window but those `staying`,
-    /// which are opened again before the next where one has closed them.
-    void open_and_discard_each(const std::function<void(Window&)>& look_at, const QStringList& staying = {})
+    /// which are opened again before the next where one has closed them. `first` runs before each window opens.
+    void open_and_discard_each(const std::function<void(Window&)>& look_at, const QStringList& staying = {},
+                               const std::function<void()>& first = {})
     {
         const auto stays = [&](const Window* window) { return staying.contains(window->class_name()); };
         for (const QString& name : window_classes()) {
@@ -184,6 +189,8 @@ protected:
                     open(stayer);
             }
             SCOPED_TRACE(name.toStdString());
+            if (first)
+                first();
             bool was_shown = false;
             QTimer watch; // a modal window holds its opener up
             QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -254,44 +261,117 @@ TEST_F(EveryWindow, OpensOnTheSampleVenueAfterANightWithNoCaptionOrValueCutShort
     });
 }
 
-// Inside the frame, as a cashier opens them, beside the console that stays open all night. On a screen as wide as
-// 1366 pixels, the grids need not scroll.
+/// Fails where an open window reaches out of the screen or the frame, or shows a control or a text cut short; on a
+/// screen as wide as 1366 pixels, also where a grid must scroll across.
+void expect_every_window_whole()
+{
+    const bool is_wide = QGuiApplication::primaryScreen()->availableSize().width() >= 1366;
+    for (Window* shown : open_windows()) {
+        SCOPED_TRACE(shown->class_name().toStdString());
+        EXPECT_THAT(out_of_sight(*shown), IsEmpty());
+        EXPECT_THAT(cut_texts(shown->outer()), IsEmpty());
+        if (is_wide) {
+            EXPECT_THAT(grids_that_scroll_across(*shown), IsEmpty());
+        }
+    }
+}
+
+/// A console shows its fees as a tree, and as a list once 切换 is cleared; the list must be whole as well.
+void expect_list_view_whole(Window& window)
+{
+    const bool is_console = window.class_name() == "w_velmora_gl_01" || window.class_name() == "w_velmora_gl";
+    auto* tree_or_list = window.findChild<QCheckBox*>("cbx_1");
+    if (!is_console || !tree_or_list || !tree_or_list->isVisible() || !tree_or_list->isChecked())
+        return;
+    SCOPED_TRACE("切换 cleared");
+    QTest::mouseClick(tree_or_list, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tree_or_list->isChecked());
+    expect_every_window_whole();
+}
+
+// Inside the frame, as a cashier opens them, beside the console that stays open all night.
 TEST_F(EveryWindow, FitsTheScreenWithEveryButtonAndFieldInSight)
 {
     load_sample_venue();
     do_business();
-    const bool is_wide = QGuiApplication::primaryScreen()->availableSize().width() >= 1366;
     open_and_discard_each(
         [&](Window& window) {
             screenshot("in_frame/" + window.class_name());
-            for (Window* shown : open_windows()) {
-                SCOPED_TRACE(shown->class_name().toStdString());
-                EXPECT_THAT(out_of_sight(*shown), IsEmpty());
-                if (is_wide) {
-                    EXPECT_THAT(grids_that_scroll_across(*shown), IsEmpty());
-                }
-            }
+            expect_every_window_whole();
+            expect_list_view_whole(window);
         },
         {"w_main_window", "w_velmora_gl_01"});
 }
 
-/// The sweeps above, run again by this test program on a real X server with a small screen, with a window manager
-/// and without one, as a kiosk runs.
-class EveryWindowOnASmallDesk : public testing::TestWithParam<Desktop::WindowManager> {};
+// The console opened with F4 while another sheet is open goes into the cascade beside it, and both stay whole.
+TEST_F(EveryWindow, OpensTheConsoleWholeBesideEverySheet)
+{
+    load_sample_venue();
+    do_business();
+    open_and_discard_each(
+        [&](Window& window) {
+            if (!window.is_in_frame() || window.class_name() == "w_velmora_gl_01")
+                return;
+            ASSERT_TRUE(open_window("w_velmora_gl_01"));
+            settle();
+            screenshot("beside/" + window.class_name());
+            expect_every_window_whole();
+            expect_list_view_whole(*find_window("w_velmora_gl_01"));
+        },
+        {"w_main_window"});
+}
 
-INSTANTIATE_TEST_SUITE_P(, EveryWindowOnASmallDesk,
-                         testing::Values(Desktop::WindowManager::openbox, Desktop::WindowManager::none),
+// As velmora-open opens a window by its name: at once after the frame, before the window manager has maximised it.
+// Each window, looked at once the frame stands maximised on the screen, fits the room that the frame has then.
+TEST_F(EveryWindow, OpensEachWindowByNameWholeAsTheFrameComesUp)
+{
+    load_sample_venue();
+    do_business();
+    QPointer<Window> frame;
+    open_and_discard_each(
+        [&](Window& window) {
+            if (window.is_in_frame()) {
+                const int screen_width = QGuiApplication::primaryScreen()->availableSize().width();
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    return frame && frame->windowHandle() && frame->windowHandle()->isExposed() &&
+                           frame->frameGeometry().width() == screen_width;
+                }));
+                QTest::qWait(100); // for what the window manager does after that
+            }
+            screenshot("by_name/" + window.class_name());
+            expect_every_window_whole();
+            expect_list_view_whole(window);
+        },
+        {}, [&] { frame = open_window("w_main_window"); });
+}
+
+/// The sweeps above, run again by this test program on a real X server of the common size and of a small one, with a
+/// window manager and without one, as a kiosk runs.
+class EveryWindowOnARealDesk : public testing::TestWithParam<std::tuple<Desktop::WindowManager, QSize>> {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryWindowOnARealDesk,
+                         testing::Combine(testing::Values(Desktop::WindowManager::openbox,
+                                                          Desktop::WindowManager::none),
+                                          testing::Values(QSize(1366, 768), QSize(1024, 768))),
                          [](const auto& desk) {
-                             return desk.param == Desktop::WindowManager::none ? "Kiosk" : "Managed";
+                             const QSize screen = std::get<QSize>(desk.param);
+                             const bool is_kiosk =
+                                 std::get<Desktop::WindowManager>(desk.param) == Desktop::WindowManager::none;
+                             return QString("%1%2x%3")
+                                 .arg(is_kiosk ? "Kiosk" : "Managed")
+                                 .arg(screen.width())
+                                 .arg(screen.height())
+                                 .toStdString();
                          });
 
-TEST_P(EveryWindowOnASmallDesk, FitsEveryWindowOnTheScreenWithNoCaptionOrValueCutShort)
+TEST_P(EveryWindowOnARealDesk, FitsEveryWindowOnTheScreenWithNoCaptionOrValueCutShort)
 {
-    const QSize screen(1024, 768);
-    Desktop desktop(GetParam(), screen);
+    const auto [window_manager, screen] = GetParam();
+    Desktop desktop(window_manager, screen);
     desktop.environment.insert("VELMORA_SCREEN", QString("%1x%2").arg(screen.width()).arg(screen.height()));
     if (const QString pictures = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !pictures.isEmpty()) {
-        const QString desk = GetParam() == Desktop::WindowManager::none ? "kiosk" : "managed";
+        const QString desk = window_manager == Desktop::WindowManager::none ? "kiosk" : "managed";
         desktop.environment.insert(
             "VELMORA_SCREENSHOTS",
             QString("%1/%2x%3-%4").arg(pictures).arg(screen.width()).arg(screen.height()).arg(desk));
@@ -300,8 +380,10 @@ TEST_P(EveryWindowOnASmallDesk, FitsEveryWindowOnTheScreenWithNoCaptionOrValueCu
     sweep.setProcessEnvironment(desktop.environment);
     sweep.setProcessChannelMode(QProcess::MergedChannels);
     sweep.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=EveryWindow.OpensOnTheSample*:EveryWindow.FitsTheScreen*", "--gtest_brief=1"});
-    ASSERT_TRUE(sweep.waitForFinished(240'000)) << "the sweep has not ended";
+                {"--gtest_filter=EveryWindow.OpensOnTheSample*:EveryWindow.FitsTheScreen*:EveryWindow.OpensTheConsole*:"
+                 "EveryWindow.OpensEachWindowByName*",
+                 "--gtest_brief=1"});
+    ASSERT_TRUE(sweep.waitForFinished(480'000)) << "the sweep has not ended";
     EXPECT_EQ(sweep.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(sweep.exitCode(), 0) << sweep.readAll().toStdString();
 }

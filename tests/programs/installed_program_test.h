@@ -10,8 +10,9 @@
 /// A test of a built program on a real display, in a working folder with the sample venue.
 class InstalledProgramTest : public testing::Test {
 protected:
-    explicit InstalledProgramTest(Desktop::WindowManager window_manager = Desktop::WindowManager::openbox)
-        : desktop(window_manager)
+    explicit InstalledProgramTest(Desktop::WindowManager window_manager = Desktop::WindowManager::openbox,
+                                  QSize screen = {1366, 768})
+        : desktop(window_manager, screen)
     {
     }
 

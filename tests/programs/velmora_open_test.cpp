@@ -1,6 +1,10 @@
 #include "programs/installed_program_test.h"
 #include "support/programs.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
 namespace {
 
 class OpenByName : public InstalledProgramTest {
@@ -36,6 +40,64 @@ TEST_F(OpenByName, OpensAListedWindowForTheAdministratorAndRefusesTheRest)
     desktop.wait_for("提示");
     desktop.press("Return");
     expect_refusal(program, "only the operator \"system\"");
+}
+
+} // namespace
+
+namespace {
+
+/// velmora-open on a desk with a window manager, of the common size and of a small one. The program carries the probe
+/// that tells what each of its windows draws cut short.
+class OpenByNameOnADesk : public InstalledProgramTest, public testing::WithParamInterface<QSize> {
+protected:
+    OpenByNameOnADesk() : InstalledProgramTest(Desktop::WindowManager::openbox, GetParam()) {}
+
+    /// What the probe said last, once it names `window` and the frame stands maximised on the screen.
+    QStringList report_on(const QString& window) const
+    {
+        QStringList lines;
+        const auto is_up = [&] {
+            QFile file(m_report);
+            lines = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n') : QStringList();
+            const auto has_line = [&](const QString& start) {
+                return std::ranges::any_of(lines, [&](const QString& line) { return line.startsWith(start); });
+            };
+            return has_line(QString("w_main_window %1x").arg(GetParam().width())) && has_line(window + ' ');
+        };
+        wait_until(window + " in the probe's report", is_up);
+        QThread::msleep(1'500); // three more reports, after the window manager is done
+        is_up();
+        return lines;
+    }
+
+    const QString m_report = folder.path() + "/cut_texts.txt";
+};
+
+INSTANTIATE_TEST_SUITE_P(, OpenByNameOnADesk, testing::Values(QSize(1366, 768), QSize(1024, 768)),
+                         [](const auto& screen) {
+                             return QString("%1x%2").arg(screen.param.width()).arg(screen.param.height()).toStdString();
+                         });
+
+// The windows that fitting to the frame before the window manager had maximised it cut short.
+TEST_P(OpenByNameOnADesk, ShowsEachWindowWholeInTheRoomThatTheMaximisedFrameHas)
+{
+    const bool is_wide = GetParam().width() >= 1366;
+    for (const QString window :
+         {"w_kr_rz_inquire", "w_stop_jf_inquire", "w_velmora_gl_01", "w_velmora_gl", "w_jz_dj_bd"}) {
+        SCOPED_TRACE(window.toStdString());
+        QFile::remove(m_report);
+        desktop.environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libcut_texts_probe.so");
+        desktop.environment.insert("VELMORA_CUT_TEXTS", m_report);
+        desktop.launch(program, "velmora-open", {window});
+        desktop.environment.remove("LD_PRELOAD");
+        log_in("system");
+        const QStringList report = report_on(window);
+        const QStringList faults = report.filter(QRegularExpression(is_wide ? "^    " : "^    (?!scrolls across)"));
+        EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(report.join('\n'));
+        program.kill();
+        program.waitForFinished();
+        desktop.wait_for({});
+    }
 }
 
 } // namespace

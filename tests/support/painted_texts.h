@@ -14,10 +14,13 @@ struct PaintedText {
     QString text;
     QPointF position; ///< of the baseline's start, in the widget
     QFont font;
+    QRectF inked; ///< what of it is inked, in the widget; blanks and the blank half of a full-width colon are not
+    QRectF room;  ///< where the painter may paint it, in the widget
 };
 
-/// The texts that `widget` and the widgets in it paint now, in their order of painting. Nothing reaches the screen.
-std::vector<PaintedText> painted_texts(QWidget& widget);
+/// The texts that `widget`, and the widgets in it unless `alone`, paint now, in their order of painting. Nothing
+/// reaches the screen.
+std::vector<PaintedText> painted_texts(QWidget& widget, bool alone = false);
 
 class Grid;
 

@@ -176,9 +176,22 @@ void FrameWindow::place_sheet(Window& sheet)
             taken.push_back(other->pos());
     }
     // Not where Qt would put it, beside the others and partly out of sight.
-    const QPoint corner = cascade_position(taken, border.size(), border.contentsMargins().top());
+    QPoint corner = cascade_position(taken, border.size(), border.contentsMargins().top());
+    // Where its controls would not show whole there, it stands as far left and up as it must to keep them whole,
+    // and then below the title bars of the sheets that hold that place, where it has the room. One that fits nowhere
+    // whole keeps its place, with its title bar in sight.
+    const QSize area = m_client_area->viewport()->size();
+    const QSize whole = border.minimumSizeHint();
+    const int step = border.contentsMargins().top();
+    if (whole.width() <= area.width())
+        corner.setX(std::min(corner.x(), area.width() - whole.width()));
+    if (whole.height() <= area.height())
+        corner.setY(std::min(corner.y(), area.height() - whole.height()));
+    while (std::ranges::find(taken, corner) != taken.end() && step > 0 &&
+           corner.y() + step + whole.height() <= area.height())
+        corner.ry() += step;
     border.move(corner);
-    const QSize room = m_client_area->viewport()->size() - QSize(corner.x(), corner.y());
+    const QSize room = area - QSize(corner.x(), corner.y());
     if (border.width() > room.width() || border.height() > room.height())
         sheet.fit_controls(room.expandedTo({0, 0}));
 }
@@ -239,9 +252,12 @@ bool FrameWindow::eventFilter(QObject* receiver, QEvent* event)
     if (event->type() == QEvent::ActionChanged && qobject_cast<QMenu*>(receiver))
         fit_drop_downs();
     if (event->type() == QEvent::Resize) {
+        const QSize area = m_client_area->viewport()->size();
         for (QMdiSubWindow* border : m_client_area->subWindowList()) {
             if (is_backdrop(*border))
                 border->setGeometry(m_client_area->viewport()->rect());
+            else if (Window* sheet = sheet_in(border))
+                sheet->grow_into((area - QSize(border->x(), border->y())).expandedTo({0, 0}));
         }
     }
     return Window::eventFilter(receiver, event);

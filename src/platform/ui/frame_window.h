@@ -42,7 +42,8 @@ private:
     std::vector<const QMdiSubWindow*> sheet_borders() const;
     void take_sheet(Window& sheet);
     /// Puts a sheet, at the size at which it opens, where the cascade has room for it. Where no free place has room
-    /// for all of it, it becomes smaller, as far as its controls allow.
+    /// for all of it, it becomes smaller, as far as its controls allow, and where that is not enough it stands
+    /// further left and up, where it fits whole.
     void place_sheet(Window& sheet);
     /// Where a sheet of `size` opens beside open sheets at `taken`, the last opened last; `step` is the height of its
     /// title bar.

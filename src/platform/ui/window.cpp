@@ -103,10 +103,24 @@ Qt::WindowFlags Window::decoration() const
     return flags;
 }
 
+namespace {
+
+/// A layout keeps the sizes that it has measured until it is told that they are stale.
+void tell_layouts_from(QWidget* control, const QWidget* outermost)
+{
+    for (QWidget* widget = control; widget && widget != outermost; widget = widget->parentWidget()) {
+        if (widget->layout())
+            widget->layout()->invalidate();
+        widget->updateGeometry();
+    }
+}
+
+} // namespace
+
 void Window::prefer_width(QWidget& control, int width)
 {
     control.setMinimumWidth(width);
-    m_preferring.emplace_back(&control);
+    m_preferring.push_back({&control, width});
 }
 
 QSize Window::room() const
@@ -116,32 +130,54 @@ QSize Window::room() const
 
 void Window::fit_controls(QSize room)
 {
-    do {
+    if (layout())
+        layout()->activate();
+    if (!m_wanted.isValid())
+        m_wanted = outer().size().expandedTo(outer().minimumSizeHint());
+    while (outer().minimumSizeHint().width() > room.width() &&
+           give_way(outer().minimumSizeHint().width() - room.width())) {
         if (layout())
             layout()->activate();
-    } while (outer().minimumSizeHint().width() > room.width() &&
-             give_way(outer().minimumSizeHint().width() - room.width()));
+    }
     outer().resize(outer().size().boundedTo(room).expandedTo(outer().minimumSizeHint()));
+    m_is_fitted_down = outer().width() < m_wanted.width() || outer().height() < m_wanted.height();
 }
 
 bool Window::give_way(int shortfall)
 {
     bool gave_way = false;
-    for (QWidget* control : m_preferring) {
+    for (const Preference& preference : m_preferring) {
+        QWidget* control = preference.control;
         const int width =
             control ? std::max(control->minimumWidth() - shortfall, control->minimumSizeHint().width()) : 0;
         if (!control || width >= control->minimumWidth())
             continue;
         control->setMinimumWidth(width);
         gave_way = true;
-        // A layout keeps the sizes that it has measured until it is told that they are stale.
-        for (QWidget* widget = control; widget && widget != outer().parentWidget(); widget = widget->parentWidget()) {
-            if (widget->layout())
-                widget->layout()->invalidate();
-            widget->updateGeometry();
-        }
+        tell_layouts_from(control, outer().parentWidget());
     }
     return gave_way;
+}
+
+void Window::grow_into(QSize room)
+{
+    const QSize now = outer().size();
+    const bool may_grow = (now.width() < m_wanted.width() && now.width() < room.width()) ||
+                          (now.height() < m_wanted.height() && now.height() < room.height());
+    if (!m_is_fitted_down || !may_grow || outer().isMaximized() || outer().isMinimized())
+        return;
+    for (const Preference& preference : m_preferring) {
+        if (preference.control && preference.control->minimumWidth() < preference.width) {
+            preference.control->setMinimumWidth(preference.width);
+            tell_layouts_from(preference.control, outer().parentWidget());
+        }
+    }
+    outer().resize(m_wanted.boundedTo(room));
+    fit_controls(room);
+    if (layout()) { // the sheet may have kept its width, and then its layout hears nothing of what gave way
+        layout()->invalidate();
+        layout()->activate();
+    }
 }
 
 void Window::appear()

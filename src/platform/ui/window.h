@@ -96,6 +96,10 @@ private:
     void fit_controls(QSize room);
     /// Takes `shortfall` pixels from each preferred width that still has some to give, and answers whether one had.
     bool give_way(int shortfall);
+    /// A sheet that its room once made smaller than it wants to be takes what `room` now has, with its controls at
+    /// their preferred widths again where that is enough: the frame's client area grows, for instance, when the
+    /// window manager maximises the frame after the sheet has opened.
+    void grow_into(QSize room);
     void appear();
     void wait_until_closed();
 
@@ -108,7 +112,13 @@ private:
     bool m_is_closing = false;
     bool m_was_placed = false;
     std::vector<QWidget*> m_tab_order;
-    std::vector<QPointer<QWidget>> m_preferring; ///< the controls given a preferred width
+    struct Preference {
+        QPointer<QWidget> control;
+        int width;
+    };
+    std::vector<Preference> m_preferring;
+    QSize m_wanted;                ///< what the window takes where its room allows: designed, and grown to its controls
+    bool m_is_fitted_down = false; ///< smaller than it wants, for want of room
     QPointer<Window> m_opener;
     QWidget* m_sheet_border = nullptr;
     QEventLoop* m_modal_loop = nullptr;

@@ -237,8 +237,9 @@ TEST_F(Windows, SheetsOpenCascadedAndBeginAgainWhereTheyWouldReachOut)
     EXPECT_FALSE(lies_on_another());
 
     // Larger ones, whose few places are held, open beside the others too. Where no free place has room for one, it
-    // opens narrower, beside the others still; one whose controls need the whole room reaches out on the right, its
-    // title bar in sight.
+    // opens narrower, beside the others still, as far as its controls allow; where that is not enough, it stands
+    // further left, where it fits whole. One whose controls need more than the whole room reaches out on the right,
+    // its title bar in sight.
     struct Larger {
         QString name;
         QSize size;
@@ -249,12 +250,14 @@ TEST_F(Windows, SheetsOpenCascadedAndBeginAgainWhereTheyWouldReachOut)
         {"w_wide", room.size() - QSize(120, 60), {}, true},
         {"w_whole", room.size(), {}, true},
         {"w_whole_too", room.size(), {}, true},
+        {"w_stiff", room.size() - QSize(0, 100), {room.width() - 30, 100}, true},
         {"w_unyielding", room.size(), room.size(), false},
     };
     for (const auto& [name, size, least, fits] : larger) {
         const QWidget& border = open_sheet(name, size, least);
         EXPECT_FALSE(lies_on_another()) << qPrintable(name);
         EXPECT_EQ(room.contains(border.geometry()), fits) << qPrintable(name);
+        EXPECT_GE(border.width(), least.width()) << qPrintable(name);
         if (size == room.size()) {
             EXPECT_EQ(border.pos().y(), 0) << qPrintable(name);
         }
