@@ -506,6 +506,32 @@ TEST_P(RealProgramOnEveryDesk, TakesTheKeysTypedFromTheSplashOn)
     EXPECT_GT(typed_on_the_splash, 0) << "the splash was never seen";
 }
 
+// Tab in the open list of operators keeps the highlighted one and goes on to the password, typed slowly or at 10 ms:
+// the handover to liming, the first listed, and back to system, the first listed then, both go through, so that the
+// exit writes down system's shift and none of liming's.
+TEST_P(RealProgramOnEveryDesk, HandsOverByTabFromTheOpenListOfOperators)
+{
+    const QString handover = "F10 Right Down Down Down Return";
+    const auto shifts_of = [&](const QString& operator_id) {
+        return books.select_row("select count(*) from work_log where name = :id", {{"id", operator_id}})
+            .value()
+            .integer();
+    };
+    const auto shifts_before = std::pair{shifts_of("system"), shifts_of("liming")};
+    desktop.launch(program, "velmora");
+    log_in("system");
+    for (const int delay_ms : {150, 10}) {
+        SCOPED_TRACE(QString("at %1 ms").arg(delay_ms).toStdString());
+        desktop.wait_for(frame_title);
+        desktop.press(handover);
+        desktop.wait_for("交接班");
+        desktop.press("alt+Down Down Tab 1 Return", delay_ms);
+    }
+    EXPECT_EQ(close_the_frame(), 0);
+    EXPECT_EQ(shifts_of("system"), shifts_before.first + 1);
+    EXPECT_EQ(shifts_of("liming"), shifts_before.second);
+}
+
 /// The program through a really stopped PostgreSQL server.
 class RealProgramServerRestart : public ServerRestart<RealProgram> {
 protected:
