@@ -532,6 +532,33 @@ TEST_P(RealProgramOnEveryDesk, HandsOverByTabFromTheOpenListOfOperators)
     EXPECT_EQ(shifts_of("liming"), shifts_before.second);
 }
 
+// The console's list of open bills, dropped by the number typed, does not stay drawn once another program has the
+// focus: its highlighted row, below the number, is gone from the screen.
+TEST_F(RealProgram, TheListOfOpenBillsClosesWhenAnotherProgramTakesTheFocus)
+{
+    const QRect below_the_number(60, 140, 100, 45);
+    const auto highlighted_pixels = [&] {
+        return count_pixels(desktop.screen().copy(below_the_number),
+                            [](const QColor& pixel) { return pixel.blue() > 150 && pixel.red() < 100; });
+    };
+    desktop.launch(program, "velmora");
+    log_in("system");
+    desktop.wait_for(frame_title);
+    desktop.press("F4");
+    desktop.type("2");
+    EXPECT_NO_THROW(wait_until("the list of open bills", [&] { return highlighted_pixels() > 500; }));
+
+    BackgroundProgram other;
+    other.setProcessEnvironment(desktop.environment);
+    other.start("xmessage", {"-geometry", "+900+500", "another program"});
+    desktop.wait_for("xmessage");
+    EXPECT_NO_THROW(wait_until("the list to close", [&] { return highlighted_pixels() == 0; }));
+    other.kill();
+    other.waitForFinished();
+    desktop.wait_for(frame_title);
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
 /// The program through a really stopped PostgreSQL server.
 class RealProgramServerRestart : public ServerRestart<RealProgram> {
 protected:
