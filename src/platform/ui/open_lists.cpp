@@ -65,10 +65,12 @@ ListBelow::ListBelow(QLineEdit& entry, QWidget& list) : QObject(&entry), m_entry
     lists_below().push_back(this);
     list.installEventFilter(this);
     connect(&entry, &QLineEdit::textEdited, this, [this] { m_has_dropped = true; }); // the list may show after it
-    // Another window, a box among them, or another program takes the focus: the list does not stay drawn there.
+    // Another of the program's windows, or another program, takes the focus: the list does not stay drawn there.
+    // A message box only borrows the focus, and the list is still there when the box has been answered.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         QWidget* window = window_of(&m_entry);
-        if (is_shown() && window && old && window->isAncestorOf(old) && !(now && window->isAncestorOf(now)))
+        const bool leaves = window && old && window->isAncestorOf(old) && !(now && window->isAncestorOf(now));
+        if (is_shown() && leaves && (!now || window_of(now)))
             m_list->hide();
     });
 }

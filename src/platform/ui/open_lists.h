@@ -23,7 +23,7 @@ bool tab_out_of_open_list(const QKeyEvent& event);
 /// the entry keeps it and its own keys.
 /// It has dropped down once the cashier types into the entry, or moves in the list, while it is shown; a list that
 /// the window merely shows, as it opens, has not, and leaves Esc and Tab to the window. Either closes when the focus
-/// leaves the window.
+/// leaves for another window or program; a message box only borrows the focus.
 class ListBelow : public QObject {
 public:
     ListBelow(QLineEdit& entry, QWidget& list);
