@@ -506,9 +506,9 @@ TEST_P(RealProgramOnEveryDesk, TakesTheKeysTypedFromTheSplashOn)
     EXPECT_GT(typed_on_the_splash, 0) << "the splash was never seen";
 }
 
-// Tab in the open list of operators keeps the highlighted one and goes on to the password, typed slowly or at 10 ms:
-// the handover to liming, the first listed, and back to system, the first listed then, both go through, so that the
-// exit writes down system's shift and none of liming's.
+// Tab in the open list of operators keeps the highlighted one and goes on to the password, typed slowly, at 10 ms or
+// at once: the handovers to liming, the first listed, back to system, the first listed then, and to liming again all
+// go through, so that the exit writes down liming's shift and none of system's.
 TEST_P(RealProgramOnEveryDesk, HandsOverByTabFromTheOpenListOfOperators)
 {
     const QString handover = "F10 Right Down Down Down Return";
@@ -520,7 +520,7 @@ TEST_P(RealProgramOnEveryDesk, HandsOverByTabFromTheOpenListOfOperators)
     const auto shifts_before = std::pair{shifts_of("system"), shifts_of("liming")};
     desktop.launch(program, "velmora");
     log_in("system");
-    for (const int delay_ms : {150, 10}) {
+    for (const int delay_ms : {150, 10, 0}) {
         SCOPED_TRACE(QString("at %1 ms").arg(delay_ms).toStdString());
         desktop.wait_for(frame_title);
         desktop.press(handover);
@@ -528,8 +528,8 @@ TEST_P(RealProgramOnEveryDesk, HandsOverByTabFromTheOpenListOfOperators)
         desktop.press("alt+Down Down Tab 1 Return", delay_ms);
     }
     EXPECT_EQ(close_the_frame(), 0);
-    EXPECT_EQ(shifts_of("system"), shifts_before.first + 1);
-    EXPECT_EQ(shifts_of("liming"), shifts_before.second);
+    EXPECT_EQ(shifts_of("system"), shifts_before.first);
+    EXPECT_EQ(shifts_of("liming"), shifts_before.second + 1);
 }
 
 // The console's list of open bills, dropped by the number typed, does not stay drawn once another program has the
@@ -556,6 +556,30 @@ TEST_F(RealProgram, TheListOfOpenBillsClosesWhenAnotherProgramTakesTheFocus)
     other.kill();
     other.waitForFinished();
     desktop.wait_for(frame_title);
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+// In the room console, 30 typed into 房号 drops the list of rooms. Esc closes that list, and the console stays, with
+// whatever it holds; the next Esc closes the console.
+TEST_P(RealProgramOnEveryDesk, ClosesTheListOfRoomsAloneByEsc)
+{
+    const QRect below_the_room(75, 150, 160, 45); // the first row of the list, highlighted, on either desk
+    const auto highlighted_pixels = [&] {
+        return count_pixels(desktop.screen().copy(below_the_room),
+                            [](const QColor& pixel) { return pixel.blue() > 150 && pixel.red() < 100; });
+    };
+    desktop.launch(program, "velmora-open", {"w_velmora_gl"});
+    log_in("system");
+    desktop.wait_for(frame_title);
+    wait_for_console(true);
+    desktop.type("30");
+    EXPECT_NO_THROW(wait_until("the list of rooms", [&] { return highlighted_pixels() > 1000; }));
+    desktop.press("Escape");
+    EXPECT_NO_THROW(wait_until("the list to close", [&] { return highlighted_pixels() == 0; }));
+    const QImage screen = wait_for_console(true);
+    keep_picture(screen, "room_list_closed");
+    desktop.press("Escape");
+    wait_for_console(false);
     EXPECT_EQ(close_the_frame(), 0);
 }
 
