@@ -506,6 +506,83 @@ TEST_P(RealProgramOnEveryDesk, TakesTheKeysTypedFromTheSplashOn)
     EXPECT_GT(typed_on_the_splash, 0) << "the splash was never seen";
 }
 
+// Tab in the open list of operators keeps the highlighted one and goes on to the password, typed slowly, at 10 ms or
+// at once: the handovers to liming, the first listed, back to system, the first listed then, and to liming again all
+// go through, so that the exit writes down liming's shift and none of system's.
+TEST_P(RealProgramOnEveryDesk, HandsOverByTabFromTheOpenListOfOperators)
+{
+    const QString handover = "F10 Right Down Down Down Return";
+    const auto shifts_of = [&](const QString& operator_id) {
+        return books.select_row("select count(*) from work_log where name = :id", {{"id", operator_id}})
+            .value()
+            .integer();
+    };
+    const auto shifts_before = std::pair{shifts_of("system"), shifts_of("liming")};
+    desktop.launch(program, "velmora");
+    log_in("system");
+    for (const int delay_ms : {150, 10, 0}) {
+        SCOPED_TRACE(QString("at %1 ms").arg(delay_ms).toStdString());
+        desktop.wait_for(frame_title);
+        desktop.press(handover);
+        desktop.wait_for("交接班");
+        desktop.press("alt+Down Down Tab 1 Return", delay_ms);
+    }
+    EXPECT_EQ(close_the_frame(), 0);
+    EXPECT_EQ(shifts_of("system"), shifts_before.first);
+    EXPECT_EQ(shifts_of("liming"), shifts_before.second + 1);
+}
+
+// The console's list of open bills, dropped by the number typed, does not stay drawn once another program has the
+// focus: its highlighted row, below the number, is gone from the screen.
+TEST_F(RealProgram, TheListOfOpenBillsClosesWhenAnotherProgramTakesTheFocus)
+{
+    const QRect below_the_number(60, 140, 100, 45);
+    const auto highlighted_pixels = [&] {
+        return count_pixels(desktop.screen().copy(below_the_number),
+                            [](const QColor& pixel) { return pixel.blue() > 150 && pixel.red() < 100; });
+    };
+    desktop.launch(program, "velmora");
+    log_in("system");
+    desktop.wait_for(frame_title);
+    desktop.press("F4");
+    desktop.type("2");
+    EXPECT_NO_THROW(wait_until("the list of open bills", [&] { return highlighted_pixels() > 500; }));
+
+    BackgroundProgram other;
+    other.setProcessEnvironment(desktop.environment);
+    other.start("xmessage", {"-geometry", "+900+500", "another program"});
+    desktop.wait_for("xmessage");
+    EXPECT_NO_THROW(wait_until("the list to close", [&] { return highlighted_pixels() == 0; }));
+    other.kill();
+    other.waitForFinished();
+    desktop.wait_for(frame_title);
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+// In the room console, 30 typed into 房号 drops the list of rooms. Esc closes that list, and the console stays, with
+// whatever it holds; the next Esc closes the console.
+TEST_P(RealProgramOnEveryDesk, ClosesTheListOfRoomsAloneByEsc)
+{
+    const QRect below_the_room(75, 150, 160, 45); // the first row of the list, highlighted, on either desk
+    const auto highlighted_pixels = [&] {
+        return count_pixels(desktop.screen().copy(below_the_room),
+                            [](const QColor& pixel) { return pixel.blue() > 150 && pixel.red() < 100; });
+    };
+    desktop.launch(program, "velmora-open", {"w_velmora_gl"});
+    log_in("system");
+    desktop.wait_for(frame_title);
+    wait_for_console(true);
+    desktop.type("30");
+    EXPECT_NO_THROW(wait_until("the list of rooms", [&] { return highlighted_pixels() > 1000; }));
+    desktop.press("Escape");
+    EXPECT_NO_THROW(wait_until("the list to close", [&] { return highlighted_pixels() == 0; }));
+    const QImage screen = wait_for_console(true);
+    keep_picture(screen, "room_list_closed");
+    desktop.press("Escape");
+    wait_for_console(false);
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
 /// The program through a really stopped PostgreSQL server.
 class RealProgramServerRestart : public ServerRestart<RealProgram> {
 protected:

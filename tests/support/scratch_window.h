@@ -6,6 +6,7 @@
 class ScratchWindow : public Window {
 public:
     using Window::add;
+    using Window::on_escape;
     using Window::prefer_width;
     using Window::set_tab_order;
 

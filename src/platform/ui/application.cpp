@@ -4,6 +4,7 @@
 #include "platform/ui/actions.h"
 #include "platform/ui/control.h"
 #include "platform/ui/look.h"
+#include "platform/ui/open_lists.h"
 #include "platform/ui/type_ahead.h"
 #include "platform/ui/unmanaged_display.h"
 #include "platform/ui/windows.h"
@@ -66,6 +67,8 @@ bool route_key(QWidget& receiver, const QKeyEvent& event)
     const QWidget* focused = receiver.window()->focusWidget();
     if (&receiver != (focused ? focused : receiver.window()) || QApplication::activePopupWidget())
         return false;
+    if (ListBelow::take_key(receiver, event))
+        return true;
     const Key key(event);
     const QPointer<Window> window = window_of(&receiver);
     const Control* control = control_of(&receiver);
@@ -404,6 +407,9 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
         if (press_at_once(*receiver, *event) || move_among_sharers(*receiver, *event))
             return true;
         if (event->type() == QEvent::KeyPress && pass_on_without_text(*receiver, *static_cast<QKeyEvent*>(event)))
+            return true;
+        if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+            tab_out_of_open_list(*static_cast<QKeyEvent*>(event)))
             return true;
     }
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&

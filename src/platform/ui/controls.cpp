@@ -3,6 +3,7 @@
 #include "platform/ui/look.h"
 #include "platform/values/gbk.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFocusEvent>
@@ -242,6 +243,13 @@ void DropDownList::allow_typing()
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
     report_finished_text(*this, *lineEdit(), modified);
+}
+
+void DropDownList::showPopup()
+{
+    ControlOf::showPopup();
+    if (currentIndex() < 0)
+        view()->setCurrentIndex({});
 }
 
 void DropDownList::add_sorted(const QString& item)

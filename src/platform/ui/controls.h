@@ -107,6 +107,10 @@ public:
     void add_sorted(const QString& item);
     int position() const { return currentIndex() + 1; }
     void select(int position) { setCurrentIndex(position - 1); }
+
+    /// Without a choice the list opens with nothing highlighted, so that Down highlights the first item, as it chooses
+    /// the first from the closed list.
+    void showPopup() override;
 };
 
 class ListBox : public ControlOf<QListWidget> {

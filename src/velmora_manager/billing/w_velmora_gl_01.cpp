@@ -3,6 +3,7 @@
 #include "basic/globals.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/open_lists.h"
 #include "velmora_manager/billing/bill_lines.h"
 
 w_velmora_gl_01::w_velmora_gl_01() : ConsoleWindow("dw_velmora_fyk")
@@ -40,6 +41,7 @@ void w_velmora_gl_01::set_up_number_entry()
     dw_2->set_connection(sqlca());
     dw_2->change_definition().read_only = true;
     dw_2->setFocusPolicy(Qt::NoFocus);
+    new ListBelow(*sle_2, *dw_2); // a visual aid: Tab closes it and goes on, and the number stays as typed
 
     highlight_focus(sle_2);
     sle_2->keydown += [this](Key pressed) { use_key_of_number_entry(pressed); };

@@ -3,6 +3,7 @@
 #include "basic/globals.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/open_lists.h"
 #include "velmora_manager/billing/bill_lines.h"
 #include "velmora_manager/room_posting/stay.h"
 
@@ -64,6 +65,13 @@ void w_velmora_gl::set_up_room_entry()
         dw_2->retrieve();
     };
     highlight_focus(sle_1);
+    // Tab takes the highlighted room as Return does, which moves the focus on itself, or keeps it on a refusal.
+    (new ListBelow(*sle_1, *dw_2))->tabbed = [this] {
+        const int row = dw_2->next_selected_row();
+        if (row > 0)
+            look_up_stay(row);
+        return row <= 0;
+    };
     sle_1->losefocus += [this] { dw_2->hide(); };
     sle_1->change += [this] { narrow_rooms(); };
     sle_1->keydown += [this](Key pressed) {

@@ -4,6 +4,7 @@
 #include "basic/services/venue.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/look.h"
+#include "platform/ui/open_lists.h"
 #include "velmora_manager/billing/bill_print.h"
 
 namespace {
@@ -38,6 +39,7 @@ w_jz_dj_bd::w_jz_dj_bd()
         unit_name1 = stored_venue_name(sqlca());
     };
 
+    new ListBelow(*sle_2, *dw_4);
     sle_2->getfocus += [this] { offer_bills(); };
     sle_2->losefocus += [this] {
         set_background(sle_2, Qt::white);

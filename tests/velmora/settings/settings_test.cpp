@@ -2,6 +2,7 @@
 #include "programs/common/libraries.h"
 #include "support/stock_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -251,6 +252,25 @@ TEST_F(Settings, TheFilterDialogTakesTheKeysAndGivesThemToTheConditionThatItAdds
     EXPECT_EQ(shown("dw_1", {"value"}), QStringList({"9", "1", "2", "3"}));
     EXPECT_EQ(grid("dw_1").current_row(), 4);
     click("cb_2");
+}
+
+// Tab in the open list of 比较 keeps the highlighted comparison and goes on to 值, which takes the keys after it.
+TEST_F(Settings, TheFilterDialogGoesOnFromTheOpenListOfComparisonsByTab)
+{
+    Grid& stock = open_grid();
+    open_window("w_filter", {.object = &stock})->bring_to_front();
+    settle();
+    choose_in("dw_1", 1, "column_name", "单价");
+    click("dw_1", 1, "compare"); // which opens its list
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down); // from = past <> to >
+    press(Qt::Key_Tab);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("25");
+    press(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(stock.row_count(), 1);
+    EXPECT_EQ(stock.text(1, "code"), "03");
 }
 
 TEST_F(Settings, TheSortDialogAnswersKeysThatItsCallerAccepts)

@@ -1,4 +1,5 @@
 #include "programs/common/libraries.h"
+#include "support/scratch_window.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
 #include "velmora_manager/billing/checkout.h"
@@ -459,6 +460,32 @@ TEST_F(BillingConsole, MovesThroughTheBillListAndAsksBeforeDiscardingADeletion)
     click("cb_7");
     press(Qt::Key_Escape);
     EXPECT_FALSE(is_open("w_velmora_gl_01"));
+}
+
+// The list of open bills is a drop-down list: Esc closes it alone, Tab closes it and goes on with the number as
+// typed, and it closes when the focus leaves the console for another window.
+TEST_F(BillingConsole, TheBillListClosesByEscAndTabAndWhenTheFocusLeavesTheConsole)
+{
+    store_line(7, 1, "system");
+    click("cb_5");
+    type("7");
+    ASSERT_TRUE(grid("dw_2").isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(grid("dw_2").isVisible());
+    ASSERT_TRUE(is_open("w_velmora_gl_01"));
+    EXPECT_EQ(focused(), "sle_2");
+
+    type("7");
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(grid("dw_2").isVisible());
+    EXPECT_EQ(focused(), "cb_6");
+    EXPECT_EQ(text_of("sle_2"), "77");
+
+    fill("sle_2", "7");
+    ASSERT_TRUE(grid("dw_2").isVisible());
+    ScratchWindow::define("w_other", Window::Kind::separate, [](ScratchWindow&) {});
+    open("w_other");
+    EXPECT_FALSE(grid("dw_2").isVisible());
 }
 
 TEST_F(BillingConsole, AddsFromTheFeeCodeEntryByKeyAndChecksOutOnlyACalledUpBill)

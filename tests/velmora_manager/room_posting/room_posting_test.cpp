@@ -179,6 +179,28 @@ TEST_F(RoomPosting, AddsNoLineWithoutAStayOrForAGroupItem)
     EXPECT_EQ(grid("dw_1").row_count(), 0);
 }
 
+// The list of rooms is a drop-down list: Esc closes it and leaves the console and its unsaved line alone; Tab takes
+// the highlighted room, as Return does, and goes on to the fees.
+TEST_F(RoomPosting, TheRoomListTakesEscAndTabAsADropDownListDoes)
+{
+    enter_room("801");
+    double_click_item("tv_3", "啤酒");
+    fill("sle_1", "80");
+    ASSERT_TRUE(grid("dw_2").isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(grid("dw_2").isVisible());
+    ASSERT_TRUE(is_open("w_velmora_gl"));
+    EXPECT_EQ(grid("dw_1").row_count(), 1);
+    EXPECT_EQ(focused(), "sle_1");
+
+    type("2");
+    ASSERT_TRUE(grid("dw_2").isVisible());
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(grid("dw_2").isVisible());
+    EXPECT_EQ(text_of("sle_2"), "8");
+    EXPECT_EQ(focused(), "tv_3");
+}
+
 TEST_F(RoomPosting, AnEditedRoomNumberNeitherMovesTheLinesNorChecksOutAnotherRoom)
 {
     charge_and_save("802", "干红");

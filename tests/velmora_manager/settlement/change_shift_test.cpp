@@ -145,6 +145,28 @@ TEST_F(Handover, OperatorsThatCouldNotBeReadAtTheOpeningAreReadAtTheNextAction)
     EXPECT_EQ(globals().gtrusername, "王芳");
 }
 
+// Tab in the open list of operators keeps the highlighted one and goes on to the password, as it does from the
+// closed list.
+TEST_F(Handover, TabInTheOpenListOfOperatorsGoesOnToThePassword)
+{
+    for (const bool opens_the_list : {false, true}) {
+        SCOPED_TRACE(opens_the_list ? "alt+Down Down Tab 1 Return" : "Down Tab 1 Return");
+        globals().gstruserid = "liming";
+        in_dialog([&] {
+            if (opens_the_list)
+                press(Qt::Key_Down, Qt::AltModifier);
+            press(Qt::Key_Down);
+            press(Qt::Key_Tab);
+            EXPECT_EQ(focused(), "sle_1");
+            type("1");
+            press(Qt::Key_Return);
+            if (is_open("w_change_shift"))
+                click("cb_2");
+        });
+        EXPECT_EQ(globals().gstruserid, "system");
+    }
+}
+
 TEST_F(Handover, ClosesOnlyTheTopSheetEvenWhenAbandoned)
 {
     for (const char* name : {"w_lower", "w_upper"}) {

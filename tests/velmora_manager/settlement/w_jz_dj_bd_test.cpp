@@ -134,6 +134,25 @@ TEST_F(BillReprint, AVenueNameThatCouldNotBeReadAtTheOpeningIsReadAgainForThePri
     EXPECT_THAT(last_print(), Includes("金海湾大酒店夜总会"));
 }
 
+// The list of bills is a drop-down list: Esc closes it alone, Tab closes it and goes on with the number as typed.
+TEST_F(BillReprint, TheListOfBillsClosesByEscAndTab)
+{
+    open("w_jz_dj_bd");
+    type("7");
+    ASSERT_TRUE(control("dw_4").isVisible());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(control("dw_4").isVisible());
+    ASSERT_TRUE(is_open("w_jz_dj_bd"));
+    EXPECT_EQ(focused(), "sle_2");
+
+    press(Qt::Key_Backspace);
+    ASSERT_TRUE(control("dw_4").isVisible());
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(control("dw_4").isVisible());
+    EXPECT_EQ(focused(), "dw_1");
+    EXPECT_EQ(text_of("sle_2"), "");
+}
+
 /// While the list of bills cannot be read, its failure is told once per move into the number, and the window stays
 /// in the cashier's hands.
 TEST_F(BillReprint, TellsAListThatCannotBeReadOnceAndStillCloses)
