@@ -87,9 +87,17 @@ TEST_P(OpenByNameOnADesk, ShowsEachWindowWholeInTheRoomThatTheMaximisedFrameHas)
         SCOPED_TRACE(window.toStdString());
         QFile::remove(m_report);
         desktop.environment.insert("LD_PRELOAD", QCoreApplication::applicationDirPath() + "/libcut_texts_probe.so");
+        // A program built with AddressSanitizer refuses to start when a library is loaded ahead of its runtime.
+        const QString sanitizer_options = desktop.environment.value("ASAN_OPTIONS");
+        desktop.environment.insert("ASAN_OPTIONS", sanitizer_options + (sanitizer_options.isEmpty() ? "" : ":") +
+                                                       "verify_asan_link_order=0");
         desktop.environment.insert("VELMORA_CUT_TEXTS", m_report);
         desktop.launch(program, "velmora-open", {window});
         desktop.environment.remove("LD_PRELOAD");
+        if (sanitizer_options.isEmpty())
+            desktop.environment.remove("ASAN_OPTIONS");
+        else
+            desktop.environment.insert("ASAN_OPTIONS", sanitizer_options);
         log_in("system");
         const QStringList report = report_on(window);
         const QStringList faults = report.filter(QRegularExpression(is_wide ? "^    " : "^    (?!scrolls across)"));
