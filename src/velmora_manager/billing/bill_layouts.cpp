@@ -23,23 +23,6 @@ void add_totals_and_delete_button(Layout& layout)
     layout.add(Band::summary, {computed("max", "max(max_iden for all)").hidden()});
 }
 
-/// Deleting a fee item or a unit is allowed, and leaves its lines on their bills: such a line shows the name that it
-/// stores, or none, and no unit. Without the item it has no price, so it keeps the amount that it was stored with and
-/// its quantity stays as it is; what the console shows is then what the checkout records.
-void keep_lines_of_deleted_items(Layout& layout, const QString& amount_column)
-{
-    for (Element& element : layout.elements) {
-        if (element.name == u"fy_iden")
-            element.unlisted_from("fy_name");
-        else if (element.name == u"jf_unit")
-            element.unlisted_from("unit_name");
-        else if (element.name == u"jf_number")
-            element.protected_if("isnull(price)");
-        else if (element.name == u"sum_je")
-            element.expression = "if(isnull(price), " + amount_column + ", jf_number * price)";
-    }
-}
-
 Layout open_lines(const QStringList& arguments, const QString& room_code, const QString& amount_column)
 {
     using enum Column::Role;
@@ -75,17 +58,21 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
     };
     // Quantity, price and amount are wide enough for the widest that their columns hold: "-9999999999.99" and
     // "-100000000000.00".
+    // Deleting a fee item or a unit is allowed, and leaves its lines on their bills: such a line shows the name that it
+    // stores, or none, and no unit. Without the item it has no price, so it keeps the amount that it was stored with
+    // and its quantity stays as it is; what the console shows is then what the checkout records.
     layout.add_columns({
         {"序号", 36, field("max_iden").centered()},
-        {"名称", 116, field("fy_iden").drop_down("dw_velmora_fy_list_display", "fy_name", "item_iden")},
-        {"数量", 104, field("jf_number").format_as("#.##").editable(10)},
-        {"单位", 42, field("jf_unit").drop_down("ddw_fy_unit", "unit_name", "unit_code").centered()},
+        {"名称", 116,
+         field("fy_iden").drop_down("dw_velmora_fy_list_display", "fy_name", "item_iden").unlisted_from("fy_name")},
+        {"数量", 104, field("jf_number").format_as("#.##").editable(10).protected_if("isnull(price)")},
+        {"单位", 42,
+         field("jf_unit").drop_down("ddw_fy_unit", "unit_name", "unit_code").centered().unlisted_from("unit_name")},
         {"价格", 124, field("price").format_as("#.00")},
-        {"金额", 124, computed("sum_je", "jf_number * price")},
+        {"金额", 124, computed("sum_je", "if(isnull(price), " + amount_column + ", jf_number * price)")},
         {"免单", 38, field("mian_flag").check_box("1", "0").colored(Qt::red).editable(20)},
         {"记录时间", 100, field("op_date").format_as("yyyy.mm.dd hh").centered()},
     });
-    keep_lines_of_deleted_items(layout, amount_column);
     layout.add(Band::detail, {current_row_rule(layout.width())});
     add_totals_and_delete_button(layout);
     return layout;
