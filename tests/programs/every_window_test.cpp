@@ -368,24 +368,11 @@ INSTANTIATE_TEST_SUITE_P(, EveryWindowOnARealDesk,
 TEST_P(EveryWindowOnARealDesk, FitsEveryWindowOnTheScreenWithNoCaptionOrValueCutShort)
 {
     const auto [window_manager, screen] = GetParam();
-    Desktop desktop(window_manager, screen);
-    desktop.environment.insert("VELMORA_SCREEN", QString("%1x%2").arg(screen.width()).arg(screen.height()));
-    if (const QString pictures = qEnvironmentVariable("VELMORA_SCREENSHOTS"); !pictures.isEmpty()) {
-        const QString desk = window_manager == Desktop::WindowManager::none ? "kiosk" : "managed";
-        desktop.environment.insert(
-            "VELMORA_SCREENSHOTS",
-            QString("%1/%2x%3-%4").arg(pictures).arg(screen.width()).arg(screen.height()).arg(desk));
-    }
-    BackgroundProgram sweep;
-    sweep.setProcessEnvironment(desktop.environment);
-    sweep.setProcessChannelMode(QProcess::MergedChannels);
-    sweep.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=EveryWindow.OpensOnTheSample*:EveryWindow.FitsTheScreen*:EveryWindow.OpensTheConsole*:"
-                 "EveryWindow.OpensEachWindowByName*",
-                 "--gtest_brief=1"});
-    ASSERT_TRUE(sweep.waitForFinished(480'000)) << "the sweep has not ended";
-    EXPECT_EQ(sweep.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(sweep.exitCode(), 0) << sweep.readAll().toStdString();
+    const Desktop desktop(window_manager, screen);
+    EXPECT_EQ(desktop.failures_of_tests("EveryWindow.OpensOnTheSample*:EveryWindow.FitsTheScreen*:"
+                                        "EveryWindow.OpensTheConsole*:EveryWindow.OpensEachWindowByName*",
+                                        480'000),
+              "");
 }
 
 TEST_F(EveryWindow, FindsTheQueryOfEachLayoutUsable)

@@ -77,7 +77,7 @@ Desktop::Desktop(WindowManager window_manager, QSize screen)
         throw std::runtime_error("openbox does not start");
 }
 
-QString Desktop::failures_of_tests(const QString& filter) const
+QString Desktop::failures_of_tests(const QString& filter, int milliseconds) const
 {
     QProcessEnvironment tests = environment;
     const QString size = QString("%1x%2").arg(m_screen_size.width()).arg(m_screen_size.height());
@@ -90,7 +90,7 @@ QString Desktop::failures_of_tests(const QString& filter) const
     run.setProcessEnvironment(tests);
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter, "--gtest_brief=1"});
-    if (!run.waitForFinished(240'000))
+    if (!run.waitForFinished(milliseconds))
         return "the tests have not ended";
     const QString printed = run.readAll();
     if (printed.contains("[  PASSED  ] 0 tests"))

@@ -84,8 +84,8 @@ public:
     /// Runs the tests of this test program that `filter` names (as --gtest_filter does) again on this desktop, with
     /// VELMORA_SCREEN set to its size, and pictures in a folder of that size and kind below the one that
     /// VELMORA_SCREENSHOTS names. Answers what they printed when one of them failed, or that none has that name;
-    /// empty when all passed.
-    QString failures_of_tests(const QString& filter) const;
+    /// empty when all passed. Tests that have not ended after `milliseconds` have failed.
+    QString failures_of_tests(const QString& filter, int milliseconds = 240'000) const;
 
 private:
     /// Runs a wait, and adds to its failure what was on the screen.
