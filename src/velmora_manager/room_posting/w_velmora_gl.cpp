@@ -66,22 +66,25 @@ void w_velmora_gl::set_up_room_entry()
     };
     highlight_focus(sle_1);
     // Tab takes the highlighted room as Return does, which moves the focus on itself, or keeps it on a refusal.
-    (new ListBelow(*sle_1, *dw_2))->tabbed = [this] {
-        const int row = dw_2->next_selected_row();
-        if (row > 0)
-            look_up_stay(row);
-        return row <= 0;
-    };
+    (new ListBelow(*sle_1, *dw_2))->tabbed = [this] { return !take_highlighted_room(); };
     sle_1->losefocus += [this] { dw_2->hide(); };
     sle_1->change += [this] { narrow_rooms(); };
     sle_1->keydown += [this](Key pressed) {
         if (pressed != Qt::Key_Return) {
             scroll_by_key(*dw_2, pressed);
             dw_2->select_only(dw_2->current_row());
-        } else if (const int row = dw_2->next_selected_row(); row > 0) {
-            look_up_stay(row);
+        } else {
+            take_highlighted_room();
         }
     };
+}
+
+bool w_velmora_gl::take_highlighted_room()
+{
+    const int row = dw_2->next_selected_row();
+    if (row > 0)
+        look_up_stay(row);
+    return row > 0;
 }
 
 // Choosing the room

@@ -17,6 +17,8 @@ private:
     void narrow_rooms();
     void place_rooms();
     void look_up_stay(int room_row);
+    /// Looks up the stay of the room highlighted in the list, as Return and Tab do; answers whether one was.
+    bool take_highlighted_room();
     void show_stay(const Bill& stay, bool is_group);
 
     bool may_charge_from_list(FeePicker::Route route);
