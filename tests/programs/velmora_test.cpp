@@ -51,6 +51,13 @@ protected:
 
     Value stored(const QString& query) { return books.select_row(query, {{"bill", bill}}).value(); }
 
+    /// How many pixels of `area` on the screen have the blue of a highlighted row of a list.
+    int highlighted_pixels_in(const QRect& area) const
+    {
+        return count_pixels(desktop.screen().copy(area),
+                            [](const QColor& pixel) { return pixel.blue() > 150 && pixel.red() < 100; });
+    }
+
     void save_a_bill_for_three_dark_beers()
     {
         desktop.wait_for(frame_title);
@@ -536,11 +543,7 @@ TEST_P(RealProgramOnEveryDesk, HandsOverByTabFromTheOpenListOfOperators)
 // focus: its highlighted row, below the number, is gone from the screen.
 TEST_F(RealProgram, TheListOfOpenBillsClosesWhenAnotherProgramTakesTheFocus)
 {
-    const QRect below_the_number(60, 140, 100, 45);
-    const auto highlighted_pixels = [&] {
-        return count_pixels(desktop.screen().copy(below_the_number),
-                            [](const QColor& pixel) { return pixel.blue() > 150 && pixel.red() < 100; });
-    };
+    const auto highlighted_pixels = [&] { return highlighted_pixels_in({60, 140, 100, 45}); }; // below the number
     desktop.launch(program, "velmora");
     log_in("system");
     desktop.wait_for(frame_title);
@@ -563,11 +566,8 @@ TEST_F(RealProgram, TheListOfOpenBillsClosesWhenAnotherProgramTakesTheFocus)
 // whatever it holds; the next Esc closes the console.
 TEST_P(RealProgramOnEveryDesk, ClosesTheListOfRoomsAloneByEsc)
 {
-    const QRect below_the_room(75, 150, 160, 45); // the first row of the list, highlighted, on either desk
-    const auto highlighted_pixels = [&] {
-        return count_pixels(desktop.screen().copy(below_the_room),
-                            [](const QColor& pixel) { return pixel.blue() > 150 && pixel.red() < 100; });
-    };
+    // The first row of the list, highlighted, on either desk.
+    const auto highlighted_pixels = [&] { return highlighted_pixels_in({75, 150, 160, 45}); };
     desktop.launch(program, "velmora-open", {"w_velmora_gl"});
     log_in("system");
     desktop.wait_for(frame_title);
