@@ -27,6 +27,14 @@ Value string(Values values, const Scope& /*scope*/)
     return values.size() > 1 ? format_value(values[0], values[1].text()) : values[0].text();
 }
 
+/// Half away from zero, to a number of places that is cut to what a decimal can hold.
+Value round(Values values, const Scope& /*scope*/)
+{
+    if (values[0].is_null() || values[1].is_null())
+        return {};
+    return values[0].number().rounded(static_cast<int>(std::clamp<std::int64_t>(values[1].integer(), 0, 18)));
+}
+
 Value rgb(Values values, const Scope& /*scope*/)
 {
     return values[0].number() + values[1].number() * 256 + values[2].number() * 65536;
@@ -45,6 +53,7 @@ std::map<QString, ExpressionFunction>& functions()
         {"left", {2, 2, left}},
         {"trim", {1, 1, trim}},
         {"string", {1, 2, string}},
+        {"round", {2, 2, round}},
         {"rgb", {3, 3, rgb}},
     };
     return known;

@@ -60,6 +60,8 @@ public:
     /// Replaces the rows, keeping the filter and the sort, and makes row 1 current. Surplus arguments are ignored.
     /// Answers the number of rows shown, or -1 after a failure.
     int retrieve(const Row& arguments = {});
+    /// Retrieves with the arguments of the last retrieve.
+    int retrieve_again() { return retrieve(m_read_arguments); }
     /// Whether the rows have been read: false before the first retrieve and after one that failed.
     bool has_read_rows() const { return m_has_read_rows; }
     /// Retrieves again, with the same arguments, after a retrieve that failed and while no row has come since, and

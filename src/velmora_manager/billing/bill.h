@@ -29,13 +29,28 @@ struct BillTotals {
     Decimal waived;
 
     /// Counts one line, which is waived when its flag is "1".
-    void add(const Decimal& amount, const Value& waived_flag) { (waived_flag == "1" ? waived : due) += amount; }
+    void add(const Decimal& amount, const Value& waived_flag) { add(amount, waived_flag == "1"); }
+    void add(const Decimal& amount, bool is_waived) { (is_waived ? waived : due) += amount; }
     /// Whether the checkout's amount columns can store them.
     bool fit() const { return ColumnType::money().fits(due) && ColumnType::money().fits(waived); }
 };
+
+/// One open line as it counts in the bill's totals.
+struct LineAmount {
+    std::int64_t number = 0; ///< max_iden
+    Decimal amount;
+    bool waived = false;
+
+    bool operator==(const LineAmount&) const = default;
+};
+
+/// A bill's open lines in the order of their numbers.
+using LineAmounts = std::vector<LineAmount>;
 
 /// Why a command on a bill changed nothing, in the words for the operator.
 struct BillingError {
     QString title;
     QString text;
+    /// The bill's stored lines are no longer those that the operator was shown, so they are to be shown again.
+    bool shows_stale_lines = false;
 };

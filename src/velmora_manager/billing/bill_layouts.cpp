@@ -35,7 +35,7 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
             from velmora_fyk l
             left join velmora_fy_dictionary f on f.item_iden = l.fy_iden
             left join basic_unit u on u.unit_code = l.jf_unit
-            where l.in_iden = :in_iden and l.op_code = :op_code and coalesce(l.house_code, '') = )" +
+            where l.in_iden = :in_iden and coalesce(l.house_code, '') = )" +
                  room_code + " order by l.max_iden",
         .arguments = arguments,
         .columns = {{"max_iden", ColumnType::whole(), key},
@@ -69,7 +69,10 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
         {"单位", 42,
          field("jf_unit").drop_down("ddw_fy_unit", "unit_name", "unit_code").centered().unlisted_from("unit_name")},
         {"价格", 124, field("price").format_as("#.00")},
-        {"金额", 124, computed("sum_je", "if(isnull(price), " + amount_column + ", jf_number * price)")},
+        // Rounded as the amount column stores it, so that the totals shown are the totals recorded.
+        {"金额", 124,
+         computed("sum_je", "if(isnull(price), " + amount_column + ", round(jf_number * price, " +
+                                QString::number(ColumnType::money().places) + "))")},
         {"免单", 38, field("mian_flag").check_box("1", "0").colored(Qt::red).editable(20)},
         {"记录时间", 100, field("op_date").format_as("yyyy.mm.dd hh").centered()},
     });
@@ -82,12 +85,12 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
 
 Layout dw_velmora_fyk()
 {
-    return open_lines({"in_iden", "op_code"}, "''", "velmora_fyk_je");
+    return open_lines({"in_iden"}, "''", "velmora_fyk_je");
 }
 
 Layout dw_velmora_fyk_house()
 {
-    return open_lines({"in_iden", "house_code", "op_code"}, ":house_code", "je");
+    return open_lines({"in_iden", "house_code"}, ":house_code", "je");
 }
 
 Layout dw_sl_fyk_out_dj()

@@ -72,18 +72,6 @@ bool overfills_bill(Connection& database, const RowSet& lines, const LineRequest
     return !after.fit();
 }
 
-/// Leaves alone the lines whose amount is right, since another workstation may have changed them meanwhile.
-void price(RowSet& lines)
-{
-    for (int row = 1; row <= lines.row_count(); ++row) {
-        const Value amount = amount_type(lines).convert(lines.value(row, "sum_je"));
-        if (amount == lines.value(row, amount_column(lines)))
-            continue;
-        lines.set_value(row, amount_column(lines), amount);
-        lines.set_value(row, "jf_number", lines.value(row, "jf_number")); // an amount is stored with its quantity
-    }
-}
-
 void put_new_lines_on(RowSet& lines, std::int64_t bill_number)
 {
     for (int row = 1; row <= lines.row_count(); ++row) {
@@ -146,6 +134,17 @@ Result<std::int64_t, BillingError> save_in_transaction(Connection& database, Row
 
 } // namespace
 
+void reprice(RowSet& lines)
+{
+    for (int row = 1; row <= lines.row_count(); ++row) {
+        const Value amount = amount_type(lines).convert(lines.value(row, "sum_je"));
+        if (amount == lines.value(row, amount_column(lines)))
+            continue;
+        lines.set_value(row, amount_column(lines), amount);
+        lines.set_value(row, "jf_number", lines.value(row, "jf_number")); // an amount is stored with its quantity
+    }
+}
+
 RowOutcome next_bill_number(Connection& database)
 {
     return database.select_row("select coalesce(max(max_iden), 0) + 1 from night_group");
@@ -189,16 +188,38 @@ bool amount_fits(const RowSet& lines, int row, const Decimal& quantity)
     return amount_type(lines).fits(amount_at(lines, row, quantity));
 }
 
-Result<BillTotals, Outcome> stored_totals(Connection& database, const Bill& bill, const LineNumbers& left_out)
+Result<LineAmounts, Outcome> stored_lines(Connection& database, const Bill& bill)
 {
-    const RowsOutcome stored = database.select_rows(
-        "select max_iden, je, mian_flag from velmora_fyk where " + Bill::condition, bill.arguments());
+    const RowsOutcome stored = database.select_rows("select max_iden, je, mian_flag from velmora_fyk where " +
+                                                        Bill::condition + " order by max_iden",
+                                                    bill.arguments());
     if (stored.failed())
         return Outcome(stored);
+    LineAmounts lines;
+    for (const Row& line : stored.rows)
+        lines.push_back({line[0].integer(), line[1].number(), line[2] == "1"});
+    return lines;
+}
+
+LineAmounts shown_lines(const RowSet& lines)
+{
+    LineAmounts shown;
+    for (int row = 1; row <= lines.row_count(); ++row)
+        shown.push_back({lines.value(row, "max_iden").integer(), lines.number(row, "sum_je"),
+                         lines.value(row, "mian_flag") == "1"});
+    std::ranges::sort(shown, {}, &LineAmount::number);
+    return shown;
+}
+
+Result<BillTotals, Outcome> stored_totals(Connection& database, const Bill& bill, const LineNumbers& left_out)
+{
+    const auto stored = stored_lines(database, bill);
+    if (!stored)
+        return stored.error();
     BillTotals totals;
-    for (const Row& line : stored.rows) {
-        if (!left_out.contains(line[0].integer()))
-            totals.add(line[1].number(), line[2]);
+    for (const LineAmount& line : *stored) {
+        if (!left_out.contains(line.number))
+            totals.add(line.amount, line.waived);
     }
     return totals;
 }
@@ -253,6 +274,6 @@ bool price_and_store(Connection& database, RowSet& lines, std::int64_t bill_numb
         database.rollback();
         return false;
     }
-    price(lines);
+    reprice(lines);
     return static_cast<bool>(lines.save());
 }

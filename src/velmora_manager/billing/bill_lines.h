@@ -9,9 +9,9 @@
 /// Numbers of a bill's lines (max_iden).
 using LineNumbers = std::set<std::int64_t>;
 
-/// The operator's open lines of one bill. Takes the bill number and the operator's id.
+/// The open lines of one bill, whoever entered them. Takes the bill number.
 Layout dw_velmora_fyk();
-/// The same for one room of a stay. Takes the stay number, the room code and the operator's id.
+/// The same for one room of a stay. Takes the stay number and the room code.
 Layout dw_velmora_fyk_house();
 /// The numbers of the operator's open bills. Takes his id.
 Layout dw_sl_fyk_out_dj();
@@ -35,6 +35,16 @@ Result<int, BillingError> add_line(Connection& database, RowSet& lines, const Li
 
 /// Whether a line of `lines` at `quantity` has an amount, at its price, that the amount column can store.
 bool amount_fits(const RowSet& lines, int row, const Decimal& quantity);
+
+/// Sets each line's amount to its quantity at its price, where the amount differs: the price of a stored line is the
+/// dictionary's present one. Such a line counts as changed until it is saved, so that what is shown is what is
+/// checked out. Leaves the lines whose amount is right alone, since another workstation may change them meanwhile.
+void reprice(RowSet& lines);
+
+/// `bill`'s stored open lines; or why they cannot be read.
+Result<LineAmounts, Outcome> stored_lines(Connection& database, const Bill& bill);
+/// The lines as `lines` shows them, in the order of their numbers.
+LineAmounts shown_lines(const RowSet& lines);
 
 /// The totals of `bill` from its stored lines, less those numbered in `left_out`; or why they cannot be read.
 Result<BillTotals, Outcome> stored_totals(Connection& database, const Bill& bill, const LineNumbers& left_out = {});

@@ -19,11 +19,19 @@ public:
     {
         if (Outcome locked = m_request.bill.lock(m_database); !locked)
             return locked;
-        const auto totals = stored_totals(m_database, m_request.bill);
-        if (!totals)
-            return totals.error();
-        m_open_totals = *totals;
+        const auto lines = stored_lines(m_database, m_request.bill);
+        if (!lines)
+            return lines.error();
+        m_open_lines = *lines;
+        for (const LineAmount& line : m_open_lines)
+            m_open_totals.add(line.amount, line.waived);
         return {};
+    }
+
+    /// What the operator collects is what he was shown: another workstation may have changed the lines since.
+    Outcome refuse_unseen_lines()
+    {
+        return !m_request.shown || *m_request.shown == m_open_lines ? Outcome() : Outcome::failure({});
     }
 
     /// Lines that another program stored may add up to more than the checkout's columns hold.
@@ -108,6 +116,7 @@ private:
     Connection& m_database;
     const CheckoutRequest& m_request;
     Checkout m_checkout;
+    LineAmounts m_open_lines;
     BillTotals m_open_totals;
     std::int64_t m_line_count = 0;
 };
@@ -116,10 +125,12 @@ struct Step {
     Outcome (CheckoutSteps::*run)();
     const char* failure_title;
     const char* failure_text;
+    bool shows_stale_lines = false;
 };
 
 constexpr Step steps[] = {
     {&CheckoutSteps::claim_lines, "提示信息1:", "插入入住客人夜总会费用信息失败!"},
+    {&CheckoutSteps::refuse_unseen_lines, "提示：", "此单据的费用已被其他工作站改动,请核对后再结帐!", true},
     {&CheckoutSteps::refuse_too_large, "提示：", "本单金额过大,无法结帐!"},
     {&CheckoutSteps::archive_lines, "提示信息1:", "插入入住客人夜总会费用信息失败!"},
     {&CheckoutSteps::record, "提示信息2:", "插入入住客人夜总会结帐信息失败!"},
@@ -135,7 +146,7 @@ Result<Checkout, BillingError> check_out(Connection& database, const CheckoutReq
     for (const Step& step : steps) {
         if (const Outcome outcome = (work.*step.run)(); !outcome) {
             database.rollback();
-            return BillingError{step.failure_title, step.failure_text + outcome.error_text};
+            return BillingError{step.failure_title, step.failure_text + outcome.error_text, step.shows_stale_lines};
         }
     }
     return work.checkout();

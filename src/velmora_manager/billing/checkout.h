@@ -7,6 +7,8 @@ struct CheckoutRequest {
     Bill bill;
     QString operator_id;
     Value posting_time; ///< when the operator opened his console
+    /// The lines that the operator was shown, whose totals he collects. Without them, what is stored is taken.
+    std::optional<LineAmounts> shown;
 };
 
 struct Checkout {
@@ -17,4 +19,5 @@ struct Checkout {
 };
 
 /// Archives a bill's open lines, whoever entered them, records and posts their total, and commits; or changes nothing.
+/// Refuses, with shows_stale_lines, when the stored lines are not the ones shown.
 Result<Checkout, BillingError> check_out(Connection& database, const CheckoutRequest& request);

@@ -19,6 +19,7 @@ ConsoleWindow::ConsoleWindow(const QString& lines_layout) : dw_1(add<u_mydatawin
     cb_2->clicked += [this] { print_bill(*dw_print, m_last_checkout); };
     dw_1->pre_open_set_intial += [this] { dw_1->lng_select = u_mydatawindow::Selection::none; };
     dw_1->constructor += [this] { dw_1->dwf_cancel_fk(); };
+    dw_1->retrieveend += [this] { reprice(*dw_1); };
     dw_1->itemchanged += [this](const Cell& cell) { return refuses_change(cell) ? 1 : 0; };
     dw_1->buttonclicked += [this](const Hit& hit) {
         if (hit.name() == "b_1" && dw_1->delete_row(dw_1->current_row()))
@@ -138,10 +139,13 @@ bool ConsoleWindow::check_out_lines(const Bill& bill)
 {
     if (!knows_opening_time())
         return false;
-    const auto checkout = check_out(sqlca(), {bill, globals().gstruserid, d_date});
-    if (checkout)
+    const auto checkout = check_out(sqlca(), {bill, globals().gstruserid, d_date, shown_lines(*dw_1)});
+    if (checkout) {
         m_last_checkout = *checkout;
-    else
-        report(checkout.error());
-    return static_cast<bool>(checkout);
+        return true;
+    }
+    report(checkout.error());
+    if (checkout.error().shows_stale_lines)
+        dw_1->retrieve_again();
+    return false;
 }

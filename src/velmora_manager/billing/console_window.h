@@ -24,9 +24,10 @@ protected:
     /// Moves the quantity being typed into its line; or says that it is refused, also one whose amount would not
     /// fit its column or would make the bill's totals too large for its checkout.
     bool accept_typed_quantity();
-    /// Whether there are lines and all of them are saved; otherwise says why not.
+    /// Whether there are lines and all of them are saved at the prices shown; otherwise says why not.
     bool lines_are_ready();
-    /// Checks out, and keeps the checkout for the print button. A failure is shown.
+    /// Checks out the lines shown, and keeps the checkout for the print button. A failure is shown; where the stored
+    /// lines are no longer those shown, they are shown instead.
     bool check_out_lines(const Bill& bill);
 
     u_mydatawindow* dw_print = add<u_mydatawindow>("dw_print", "dw_velmora_jz_print");

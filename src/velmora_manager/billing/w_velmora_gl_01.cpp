@@ -106,7 +106,7 @@ void w_velmora_gl_01::call_up_bill()
         return;
     in_iden = typed_number();
     if (!new_flag) // lines stored under an offered number belong to the guest who took it first
-        dw_1->retrieve({in_iden, globals().gstruserid});
+        dw_1->retrieve({in_iden});
     dw_2->hide();
 }
 

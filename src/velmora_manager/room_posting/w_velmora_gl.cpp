@@ -147,7 +147,7 @@ void w_velmora_gl::show_stay(const Bill& stay, bool is_group)
     sle_2->setText(in_iden.text());
     dw_5->set_layout(is_group ? "dw_jf_any_display" : "dw_jf_single_display");
     dw_5->retrieve({in_iden});
-    dw_1->retrieve({in_iden, house_code, globals().gstruserid});
+    dw_1->retrieve({in_iden, house_code});
     if (m_fees->tv_3->isVisible())
         m_fees->tv_3->setFocus();
     else

@@ -1,8 +1,8 @@
 #include "programs/common/libraries.h"
 #include "support/scratch_window.h"
 #include "support/test_database.h"
-#include "support/window_test.h"
 #include "velmora_manager/billing/checkout.h"
+#include "velmora_manager/billing/console_steps.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -11,7 +11,7 @@ using testing::Not;
 
 namespace {
 
-class BillingConsole : public WindowTest {
+class BillingConsole : public ConsoleSteps {
 protected:
     BillingConsole()
     {
@@ -43,18 +43,6 @@ protected:
              {"quantity", number},
              {"amount", number * Decimal::scaled(125, 1)},
              {"waived", waived}});
-    }
-
-    void call_up(const QString& number)
-    {
-        fill("sle_2", number);
-        press(Qt::Key_Return);
-    }
-
-    void save()
-    {
-        expect_box("提示", "保存成功");
-        click("cb_1");
     }
 
     void check_out_bill()
@@ -122,9 +110,9 @@ TEST_F(BillingConsole, ChargesEveryOperatorsLinesOnceAndLeavesARoomsAlone)
     sql("insert into velmora_jz_js (in_iden, dj_iden, je) values (7, 0, 999)");
     sql("insert into velmora_fyk_bak (in_iden, max_iden, dj_iden, fy_iden, je) values (7, 1, 0, '12', 999)");
     call_up("7");
-    EXPECT_EQ(grid("dw_1").row_count(), 0);
+    EXPECT_THAT(shown("dw_1", {"max_iden", "sum_je"}), ElementsAre("1|68.00"));
     double_click_item("tv_3", "青岛啤酒");
-    EXPECT_THAT(shown("dw_1", {"max_iden"}), ElementsAre("3"));
+    EXPECT_THAT(shown("dw_1", {"max_iden"}), ElementsAre("1", "3"));
     store_line(7, 3, "wangfang"); // she is quicker to save
     save();
 
@@ -157,8 +145,9 @@ TEST_F(BillingConsole, NeitherChecksOutNorSavesABillThatWasCheckedOutElsewhere)
     const QStringList before = all_tables();
 
     expect_box("提示", "是否要结帐？", yes);
-    expect_box("提示信息1:", "插入入住客人夜总会费用信息失败!…");
+    expect_box("提示：", "此单据的费用已被其他工作站改动,请核对后再结帐!");
     click("cb_3");
+    EXPECT_EQ(grid("dw_1").row_count(), 0);
     double_click_item("tv_3", "果盘");
     expect_box("提示：", "单据号有错,请重新输入,然后打回车!");
     click("cb_1");
@@ -286,14 +275,14 @@ TEST_F(BillingConsole, RefusesAFeeThatMakesTheBillTooLargeToCheckOutBeforeAdding
     save();
     EXPECT_THAT(stored_lines(), ElementsAre("42|1|11|7999999999|99999999987.5"));
 
-    // Another operator's lines on a bill count too, though the console shows none of them.
+    // Another operator's lines on a bill count too.
     store_beer(7, 1, "7999999999");
     call_up("7");
     const QStringList before = all_tables();
     click("sle_3");
     expect_box("提示：", "数据无效,请重新输入!");
     press(Qt::Key_Return);
-    EXPECT_EQ(grid("dw_1").row_count(), 0);
+    EXPECT_THAT(shown("dw_1", {"jf_number", "sum_je"}), ElementsAre("7999999999|99999999987.50"));
     click("cb_1");
     EXPECT_EQ(all_tables(), before);
 }

@@ -224,9 +224,17 @@ TEST_F(RoomPosting, RefusesWhatMakesTheRoomsTotalTooLargeToCheckOut)
 {
     // Another operator's beer in 801 leaves room for one 干红; the club's bill 7 is another bill.
     const QString line = "insert into velmora_fyk (in_iden, max_iden, fy_iden, jf_number, jf_unit, op_code, je, "
-                         "house_code) values (7, :line, '1', 1, '01', 'liming', :amount, :room)";
-    sql(line, {{"line", 1}, {"amount", Decimal::parse(u"99999999625").value()}, {"room", "r801"}});
-    sql(line, {{"line", 2}, {"amount", Decimal::parse(u"99999999999").value()}, {"room", Value()}});
+                         "house_code) values (7, :line, :fee, :quantity, '01', 'liming', :amount, :room)";
+    const auto store = [&](int number, const QString& fee, const QString& quantity, const QString& amount,
+                           const Value& room) {
+        sql(line, {{"line", number},
+                   {"fee", fee},
+                   {"quantity", Decimal::parse(quantity).value()},
+                   {"amount", Decimal::parse(amount).value()},
+                   {"room", room}});
+    };
+    store(1, "1", "7999999970", "99999999625", "r801");
+    store(2, "1", "7999999999.92", "99999999999", {});
     enter_room("801");
     double_click_item("tv_3", "干红");
     press(Qt::Key_A, Qt::ControlModifier);
@@ -247,13 +255,13 @@ TEST_F(RoomPosting, RefusesWhatMakesTheRoomsTotalTooLargeToCheckOut)
     type("gh");
     expect_box("提示：", "数据无效,请重新输入!");
     press(Qt::Key_Return);
-    EXPECT_EQ(grid("dw_1").row_count(), 1);
+    EXPECT_EQ(grid("dw_1").row_count(), 2);
     click("cb_1");
     EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|99999999625", "7|null|2|99999999999", "7|r801|3|288"));
     click("cbx_1");
 
-    // Written by another program.
-    sql(line, {{"line", 4}, {"amount", Decimal::parse(u"99999999999.72").value()}, {"room", "r801"}});
+    // Written by another program, for a fee that is gone, so its line keeps its amount.
+    store(4, "9", "1", "99999999999.72", "r801");
     enter_room("801");
     expect_box("提示：", "本单金额过大,无法结帐!");
     click("cb_3");
