@@ -13,7 +13,11 @@ public:
 
     void new_bill(const Decimal& bill) { write("bill " + bill.to_string()); }
     void saved_line(const Decimal& bill, const QString& note) { write("line " + bill.to_string() + " " + note); }
-    void checkout() { write("checkout"); }
+    void checkout(const Acknowledged::Checkout& shown)
+    {
+        write("checkout " + shown.bill.to_string() + " " + shown.number.to_string() + " " + shown.due.to_string() +
+              " " + shown.waived.to_string());
+    }
     void settlement(const QString& op_code, const Decimal& received)
     {
         write("settlement " + op_code + " " + received.to_string());

@@ -72,7 +72,7 @@ private:
     bool change_bill()
     {
         const std::int64_t bill = contested_bill();
-        if (m_lines.retrieve({bill, m_operator_id}) < 0)
+        if (m_lines.retrieve({bill}) < 0)
             return false;
         m_lines.set_value(1, "jf_number", m_dice.bounded(1, 9));
         return add_lines_and_save({{bill}, false});
@@ -102,11 +102,17 @@ private:
         return true;
     }
 
+    /// Checks out a bill as its console shows it, and notes the totals that the console showed.
     bool check_out_bill()
     {
-        if (!check_out(m_database, {{contested_bill()}, m_operator_id, DateTime::now()}))
+        const std::int64_t bill = contested_bill();
+        if (m_lines.retrieve({bill}) <= 0)
             return false;
-        m_journal.checkout();
+        const auto checkout = check_out(m_database, {{bill}, m_operator_id, DateTime::now(), shown_lines(m_lines)});
+        if (!checkout)
+            return false;
+        m_journal.checkout(
+            {Decimal(bill), Decimal(checkout->number), m_lines.number(0, "yj_sum_je"), m_lines.number(0, "md_sum_je")});
         return true;
     }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 
 using testing::IsEmpty;
 
@@ -19,6 +20,7 @@ protected:
         dialog_answerer().box = [this](const MessageBox& box) {
             EXPECT_FALSE(sqlca().in_transaction()) << box.text.toStdString();
             ++boxes[box.text];
+            note_checkout(box.text);
             return box.buttons != MessageBox::Buttons::ok && m_random.one_in(3) ? no : yes;
         };
     }
@@ -44,8 +46,29 @@ protected:
     }
 
     std::map<QString, int> boxes; ///< how often each message came
+    Acknowledged acknowledged;    ///< the checkouts, with the totals that the console showed as they were asked for
 
 private:
+    /// Reads the bill's totals off the console as the cashier is asked whether to check it out, and keeps them with
+    /// its checkout once that has succeeded.
+    void note_checkout(const QString& text)
+    {
+        Window* console = find_window("w_velmora_gl_01");
+        if (!console)
+            return;
+        if (text == u"是否要结帐？") {
+            const auto& lines = *console->findChild<Grid*>("dw_1");
+            const QString bill = console->findChild<QLineEdit*>("sle_2")->text();
+            m_asked = {Value(bill).number(), {}, lines.number(0, "yj_sum_je"), lines.number(0, "md_sum_je")};
+        } else if (text == u"结帐成功!") {
+            m_asked.number =
+                Value(rows("select max(dj_iden) from velmora_jz where in_iden = :bill", {{"bill", m_asked.bill}})
+                          .value(0))
+                    .number();
+            acknowledged.checkouts.push_back(m_asked);
+        }
+    }
+
     void act_in(Window& window)
     {
         static constexpr std::array keys{
@@ -99,6 +122,7 @@ private:
     }
 
     RandomInput m_random;
+    Acknowledged::Checkout m_asked;
 };
 
 TEST_F(RandomOperator, LeavesTheFeeDictionaryATree)
@@ -122,7 +146,13 @@ TEST_F(RandomOperator, LeavesTheFeeDictionaryATree)
 
 TEST_F(RandomOperator, LeavesTheBooksBalanced)
 {
-    work_in("w_velmora_gl_01", [this] {
+    // Now and then the other cashier takes over the console, or the prices change under the open bills, as another
+    // workstation's 字典维护 would change them.
+    work_in("w_velmora_gl_01", [this, step = 0]() mutable {
+        if (++step % 3 == 0)
+            globals().gstruserid = globals().gstruserid == u"system" ? "wangfang" : "system";
+        if (step % 5 == 0)
+            sql("update velmora_fy_dictionary set price = price + 1 where is_mx = 'Y'");
         if (text_of("sle_2").isEmpty())
             click("cb_6");
         if (!control("sle_3").isVisible())
@@ -133,5 +163,6 @@ TEST_F(RandomOperator, LeavesTheBooksBalanced)
     });
     EXPECT_GT(boxes["结帐成功!"], 0);
     EXPECT_GT(boxes["保存成功"], 0);
-    EXPECT_THAT(book_violations(sqlca()), IsEmpty());
+    EXPECT_EQ(acknowledged.checkouts.size(), boxes["结帐成功!"]);
+    EXPECT_THAT(book_violations(sqlca(), acknowledged), IsEmpty());
 }

@@ -7,8 +7,8 @@ namespace {
 
 /// Gives the rules' queries the checkouts and the lines, wherever they lie at present.
 constexpr auto common_tables =
-    "with checkout as (select in_iden, dj_iden, je, md_je from velmora_jz"
-    "  union all select in_iden, dj_iden, je, md_js_sum_je from velmora_jz_js),"
+    "with checkout as (select in_iden, house_code, dj_iden, je, md_je from velmora_jz"
+    "  union all select in_iden, house_code, dj_iden, je, md_js_sum_je from velmora_jz_js),"
     " line as (select in_iden, house_code, note from velmora_fyk"
     "  union all select in_iden, house_code, note from velmora_fyk_bak),"
     " posting as (select in_iden, jl_iden, sum_je from qovu_jz where name = '夜总会收费结帐') ";
@@ -75,6 +75,21 @@ public:
         }
     }
 
+    /// Each checkout of a bill of the club recorded what its console showed.
+    void find_as_shown(const std::vector<Acknowledged::Checkout>& checkouts)
+    {
+        std::map<Row, Row> recorded;
+        for (const Row& checkout : read("select in_iden, dj_iden, je, md_je from checkout where house_code is null"))
+            recorded[{checkout[0], checkout[1]}] = {checkout[2], checkout[3]};
+        for (const auto& [bill, number, due, waived] : checkouts) {
+            const auto found = recorded.find({bill, number});
+            if (found == recorded.end())
+                note("shown checkout not recorded", {bill, number});
+            else if (found->second != Row{due, waived})
+                note("checkout differs from what its console showed", {bill, number, due, waived});
+        }
+    }
+
     void tell_apart(const std::vector<Decimal>& bills)
     {
         std::set<Decimal> given;
@@ -115,6 +130,7 @@ QStringList book_violations(Connection& connection, const Acknowledged& acknowle
     audit.find_once(acknowledged.lines);
     audit.find_totals(acknowledged.settlements);
     audit.tell_apart(acknowledged.new_bills);
+    audit.find_as_shown(acknowledged.checkouts);
     for (const Rule& rule : rules)
         audit.apply(rule);
     return audit.violations();

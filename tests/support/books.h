@@ -14,7 +14,16 @@ struct Acknowledged {
         Decimal received;
     };
 
+    /// A checkout, with the totals that the console showed for it.
+    struct Checkout {
+        Decimal bill;
+        Decimal number;
+        Decimal due;
+        Decimal waived;
+    };
+
     std::vector<Line> lines;
+    std::vector<Checkout> checkouts;
     std::vector<Decimal> new_bills;   ///< the number that each new bill was given
     std::vector<Takings> settlements; ///< the total of each printed list
 };

@@ -17,12 +17,17 @@ protected:
         ASSERT_TRUE(load_sample(connection));
         ASSERT_TRUE(connection.execute("update velmora_fyk_bak set note = 'a' where in_iden = 1 and max_iden = 1"));
         ASSERT_TRUE(connection.commit());
+        const RowOutcome shown = connection.select_row(
+            "select in_iden, dj_iden, je, md_js_sum_je from velmora_jz_js where in_iden = 1 and dj_iden = 0");
+        ASSERT_TRUE(shown);
+        acknowledged.checkouts.push_back(
+            {shown.value(0).number(), shown.value(1).number(), shown.value(2).number(), shown.value(3).number()});
     }
 
     TestFolder folder;
     TestDatabase database;
     Connection connection;
-    Acknowledged acknowledged{{{1, "a"}}, {1, 2}, {}};
+    Acknowledged acknowledged{{{1, "a"}}, {}, {1, 2}, {}};
 };
 
 TEST_F(Books, EachBrokenRuleIsFound)
@@ -41,6 +46,9 @@ TEST_F(Books, EachBrokenRuleIsFound)
         {"posting differs", "update qovu_jz set sum_je = null where in_iden = 1"},
         {"checkout differs", "update velmora_jz set je = je + 0.0001"},
         {"checkout differs", "update velmora_jz set md_je = md_je + 0.0001"},
+        {"differs from what its console showed", "update velmora_jz_js set je = 0 where in_iden = 1"},
+        {"differs from what its console showed", "update velmora_jz_js set md_js_sum_je = 1 where in_iden = 1"},
+        {"shown checkout not recorded", "delete from velmora_jz_js where in_iden = 1"},
         {"totals differ", "delete from velmora_op_js where op_code = 'liming'"},
         {"totals differ", "update velmora_op_js set md_op_js_sum_je = 0"},
         {"books unreadable", "drop table velmora_op_js"},
