@@ -136,7 +136,7 @@ void add_ten_lines(RowSet& lines)
 void save_and_check_out(RowSet& lines)
 {
     const auto number = save_bill(sqlca(), lines, {.is_new = true});
-    require(number && check_out(sqlca(), {{*number}, "li", DateTime::now()}));
+    require(number && check_out(sqlca(), {{*number}, "li", DateTime::now(), shown_lines(lines)}));
 }
 
 /// A bill of ten lines saved and checked out by the console's own functions.
