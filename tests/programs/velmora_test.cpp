@@ -183,45 +183,6 @@ TEST_F(RealProgram, ChecksOutAndPrintsALineWhoseUnitWasDeleted)
     EXPECT_EQ(close_the_frame(), 0);
 }
 
-// wangfang checks out a bill that system began, after a price of it was raised: the console shows every line at the
-// present price, asks for the save that stores it, and the checkout records and prints what it showed.
-TEST_F(RealProgram, ChecksOutAnotherCashiersBillAtThePriceThatItShows)
-{
-    bill = 240;
-    ASSERT_EQ(stored("select count(*) from velmora_fyk where in_iden = :bill and op_code = 'system'"), 4);
-    ASSERT_EQ(stored("select sum(je) from velmora_fyk where in_iden = :bill"), 742);
-    ASSERT_TRUE(books.execute("update velmora_fy_dictionary set price = 50 where fy_name = '莫吉托'"));
-    ASSERT_TRUE(books.commit());
-
-    desktop.launch(program, "velmora");
-    log_in("wangfang");
-    desktop.wait_for(frame_title);
-    desktop.press("F4");
-    desktop.wait_for(frame_title);
-    desktop.type("240");
-    desktop.press("Return alt+s alt+s space"); // 结帐
-    confirm();                                 // 是否要结帐？
-    confirm("提示：");                         // 数据有改动，请先保存后再结帐!
-    desktop.press("alt+s space");              // 保存
-    confirm();                                 // 保存成功
-    EXPECT_EQ(stored("select sum(je) from velmora_fyk where in_iden = :bill"), 748);
-    desktop.type("240");
-    desktop.press("Return alt+s alt+s space");
-    confirm();
-    wait_until("the checkout", [&] { return stored("select count(*) from velmora_jz where in_iden = :bill") == 1; });
-    confirm(); // 结帐成功!
-    EXPECT_EQ(stored("select op_code from velmora_jz where in_iden = :bill"), "wangfang");
-    EXPECT_EQ(stored("select je from velmora_jz where in_iden = :bill"), 748);
-    EXPECT_EQ(stored("select md_je from velmora_jz where in_iden = :bill"), 0);
-    EXPECT_EQ(stored("select count(*) from velmora_fyk_bak where in_iden = :bill"), 4);
-    EXPECT_EQ(stored("select sum(je) from velmora_fyk_bak where in_iden = :bill"), 748);
-
-    const QString paper = printed_bill();
-    for (const char* expected : {"莫吉托", "748.00", "柒佰肆拾捌元整", "wangfang"})
-        EXPECT_TRUE(paper.contains(expected)) << expected << " is not in " << qPrintable(paper);
-    EXPECT_EQ(close_the_frame(), 0);
-}
-
 TEST_F(RealProgram, KeepsModalWindowsInFrontAndEmptyTitlesEmpty)
 {
     desktop.launch(program, "velmora");
@@ -306,6 +267,45 @@ INSTANTIATE_TEST_SUITE_P(, RealProgramOnEveryDesk,
                          [](const auto& desk) {
                              return desk.param == Desktop::WindowManager::none ? "Kiosk" : "Managed";
                          });
+
+// wangfang checks out a bill that system began, after a price of it was raised: the console shows every line at the
+// present price, asks for the save that stores it, and the checkout records and prints what it showed.
+TEST_P(RealProgramOnEveryDesk, ChecksOutAnotherCashiersBillAtThePriceThatItShows)
+{
+    bill = 240;
+    ASSERT_EQ(stored("select count(*) from velmora_fyk where in_iden = :bill and op_code = 'system'"), 4);
+    ASSERT_EQ(stored("select sum(je) from velmora_fyk where in_iden = :bill"), 742);
+    ASSERT_TRUE(books.execute("update velmora_fy_dictionary set price = 50 where fy_name = '莫吉托'"));
+    ASSERT_TRUE(books.commit());
+
+    desktop.launch(program, "velmora");
+    log_in("wangfang");
+    desktop.wait_for(frame_title);
+    desktop.press("F4");
+    desktop.wait_for(frame_title);
+    desktop.type("240");
+    desktop.press("Return alt+s alt+s space"); // 结帐
+    confirm();                                 // 是否要结帐？
+    confirm("提示：");                         // 数据有改动，请先保存后再结帐!
+    desktop.press("alt+s space");              // 保存
+    confirm();                                 // 保存成功
+    EXPECT_EQ(stored("select sum(je) from velmora_fyk where in_iden = :bill"), 748);
+    desktop.type("240");
+    desktop.press("Return alt+s alt+s space");
+    confirm();
+    wait_until("the checkout", [&] { return stored("select count(*) from velmora_jz where in_iden = :bill") == 1; });
+    confirm(); // 结帐成功!
+    EXPECT_EQ(stored("select op_code from velmora_jz where in_iden = :bill"), "wangfang");
+    EXPECT_EQ(stored("select je from velmora_jz where in_iden = :bill"), 748);
+    EXPECT_EQ(stored("select md_je from velmora_jz where in_iden = :bill"), 0);
+    EXPECT_EQ(stored("select count(*) from velmora_fyk_bak where in_iden = :bill"), 4);
+    EXPECT_EQ(stored("select sum(je) from velmora_fyk_bak where in_iden = :bill"), 748);
+
+    const QString paper = printed_bill();
+    for (const char* expected : {"莫吉托", "748.00", "柒佰肆拾捌元整", "wangfang"})
+        EXPECT_TRUE(paper.contains(expected)) << expected << " is not in " << qPrintable(paper);
+    EXPECT_EQ(close_the_frame(), 0);
+}
 
 TEST_P(RealProgramOnEveryDesk, FillsTheScreenAndKeepsTheKeysAfterEveryBox)
 {

@@ -97,7 +97,8 @@ TEST_F(SharedBill, ACashierSeesAndChecksOutEveryLineOfABillThatAnotherBegan)
     EXPECT_EQ(check_out_as_shown("240", "wangfang"), "760.00|0.00");
 }
 
-// The other order: system waives one of her lines and deletes another, and checks out what he sees.
+// The other order: system changes the quantity of one of her lines, waives another and deletes a third, and checks
+// out what he sees.
 TEST_F(SharedBill, ACashierWaivesAndDeletesTheLinesOfAnotherAndChecksOutWhatHeSees)
 {
     sign_in("wangfang");
@@ -115,14 +116,17 @@ TEST_F(SharedBill, ACashierWaivesAndDeletesTheLinesOfAnotherAndChecksOutWhatHeSe
     open("w_velmora_gl_01");
     call_up(bill);
     EXPECT_EQ(shown_totals(), "84.00|0.00");
+    click("dw_1", 1, "jf_number");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("2");
     click("dw_1", 2, "mian_flag");
     click("dw_1", 3, "max_iden");
     click("dw_1", 0, "b_1");
-    EXPECT_EQ(shown_totals(), "18.00|48.00");
+    EXPECT_EQ(shown_totals(), "36.00|48.00");
     save();
-    EXPECT_THAT(stored_lines(bill), ElementsAre("1|wangfang|1|18|0", "2|wangfang|1|48|1"));
+    EXPECT_THAT(stored_lines(bill), ElementsAre("1|wangfang|2|36|0", "2|wangfang|1|48|1"));
     call_up(bill);
-    EXPECT_EQ(check_out_as_shown(bill, "system"), "18.00|48.00");
+    EXPECT_EQ(check_out_as_shown(bill, "system"), "36.00|48.00");
 }
 
 // After 交接班 the incoming cashier meets the outgoing one's bills whole.
