@@ -391,6 +391,15 @@ bool WindowTest::has_failed() const
     return m_state->has_failed;
 }
 
+void WindowTest::fail_statements_while(const QString& fragment, const bool& failing)
+{
+    sqlca().intercept = [fragment, &failing](const QString& sql) -> std::optional<QString> {
+        if (failing && sql.contains(fragment))
+            return "rehearsed failure";
+        return std::nullopt;
+    };
+}
+
 int WindowTest::print_count() const
 {
     return static_cast<int>(prints().size());

@@ -90,6 +90,8 @@ protected:
     void fail_statement(const QString& fragment);
     /// Whether the failure that was last asked for has come about.
     bool has_failed() const;
+    /// Makes every statement on sqlca() that contains `fragment` fail while `failing` holds.
+    static void fail_statements_while(const QString& fragment, const bool& failing);
 
     // What came out.
 

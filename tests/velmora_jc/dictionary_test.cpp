@@ -95,6 +95,25 @@ TEST_F(Dictionary, WhatCouldNotBeReadAtTheOpeningIsReadAtTheNextClick)
     EXPECT_THAT(listed(), ElementsAre("01|酒水"));
 }
 
+/// An item's unit comes from a list of its own. While that cannot be read, 保存 tells the failure, not an empty unit.
+TEST_F(Dictionary, UnitsThatCannotBeReadAreToldAtTheSaveAsAFailureAndNotAsAnEmptyUnit)
+{
+    bool failing = true;
+    fail_statements_while("from basic_unit", failing);
+    expect_box("提示信息", "在第0行,可能错误是：rehearsed failure…");
+    open("w_velmora_dictionary");
+    expect_box("提示信息", "在第0行,可能错误是：rehearsed failure…");
+    click_item("tv_1", "酒水(01)");
+    retype(2, "fy_name", "干香槟");
+    save("在第0行,可能错误是：rehearsed failure…", "提示信息");
+    EXPECT_THAT(stored(), testing::Contains("0102|香槟|Y"));
+
+    failing = false;
+    save("保存成功");
+    EXPECT_THAT(rows("select fy_name, fy_unit from velmora_fy_dictionary where item_iden = '0102'"),
+                ElementsAre("干香槟|01"));
+}
+
 TEST_F(Dictionary, TheWaitPopupStopsOneRetrievalOnly)
 {
     open("w_velmora_dictionary");

@@ -24,9 +24,9 @@ protected:
     }
     QStringList listed() { return shown("dw_1", {"unit_code", "unit_name", "here_code"}); }
     QStringList stored() { return rows("select unit_code, unit_name, here_code from basic_unit order by unit_code"); }
-    void save(const QString& message)
+    void save(const QString& message, const QString& title = "提示")
     {
-        expect_box("提示", message);
+        expect_box(title, message);
         click("cb_3");
     }
 };
@@ -138,4 +138,26 @@ TEST_F(Units, OnlyTheNameIsTypedWithTheInputMethod)
     expect_input_method("here_code", false);
     press(Qt::Key_Escape);
     EXPECT_TRUE(is_open("w_jl_unit"));
+}
+
+/// A unit added while the list could not be read is saved only after the stored units are shown above it.
+TEST_F(Units, AUnitAddedWhileTheListCannotBeReadWaitsForTheStoredUnits)
+{
+    bool failing = true;
+    fail_statements_while("from basic_unit", failing);
+    expect_box("提示信息", "在第0行,可能错误是：rehearsed failure…");
+    open("w_jl_unit");
+    add_unit("05", "扎");
+    save("在第0行,可能错误是：rehearsed failure…", "提示信息");
+    EXPECT_THAT(stored(), ElementsAre("01|瓶|07", "03|杯|07"));
+
+    failing = false;
+    click("cb_3"); // shows the stored units and saves nothing
+    EXPECT_THAT(listed(), ElementsAre("01|瓶|夜总会", "03|杯|夜总会", "05|扎|"));
+    EXPECT_EQ(stored().size(), 2);
+    click("dw_1", 3, "here_code");
+    pick("dw_1", "前台");
+    screenshot("units_read_again");
+    save("保存成功");
+    EXPECT_THAT(stored(), ElementsAre("01|瓶|07", "03|杯|07", "05|扎|01"));
 }

@@ -48,6 +48,8 @@ void go_to_cell(Grid& list, int row, const QString& column)
 
 bool check_required(Grid& list, const std::vector<RequiredColumn>& columns)
 {
+    if (!list.is_read_as_shown())
+        return false; // an empty cell of a list that is not read whole says nothing of what was typed
     for (int row = list.row_count(); row >= 1; --row) {
         for (const RequiredColumn& required : columns) {
             const QString text = list.text(row, required.column);

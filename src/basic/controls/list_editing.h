@@ -24,7 +24,8 @@ struct RequiredColumn {
     bool blanks_are_empty = false;
 };
 
-/// Looks for an empty cell from the last row up. False when there is one: the operator is told and led there.
+/// Looks for an empty cell from the last row up. False when there is one: the operator is told and led there. False
+/// too while the list or a drop-down list of it cannot be read, which is told as a failure.
 bool check_required(Grid& list, const std::vector<RequiredColumn>& columns);
 
 /// True when nothing would be lost, or the operator gives it up. Text that is still being typed does not count.

@@ -8,6 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 
+#include <QApplication>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -132,7 +133,28 @@ void Grid::show_error(const Outcome& failure)
 
 void Grid::read_failed()
 {
-    read_again_at_next_action(*this, [this] { return read_again(); });
+    read_again_at_next_action(*this, [this] {
+        // Rows added since are not moved while the cashier works in them; a command outside, or a check, reads.
+        const QWidget* focused = QApplication::focusWidget();
+        if (!has_read_rows() && row_count() > 0 && focused && (focused == this || isAncestorOf(focused)))
+            return ReadAgain::failed;
+        return read_what_is_missing();
+    });
+}
+
+ReadAgain Grid::read_what_is_missing()
+{
+    const int before = row_count();
+    const bool had_rows = has_read_rows();
+    if (!read_again())
+        return ReadAgain::failed;
+    const bool rows_came = !had_rows && has_read_rows() && row_count() > before;
+    return rows_came && !m_offers_choices ? ReadAgain::shown : ReadAgain::read;
+}
+
+bool Grid::is_read_as_shown()
+{
+    return read_what_is_missing() == ReadAgain::read;
 }
 
 void Grid::scroll_to_row(int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/grid/row_set.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/control.h"
 
 #include <QFrame>
@@ -63,6 +64,12 @@ public:
     void select_text(int start, int length);
     void allow_input_method(bool allowed);
     bool allows_input_method() const { return m_allows_input_method; }
+    /// Marks rows that are only offered to choose from, as the bills below an entry or a list of fees: a command at
+    /// which they are read again goes on, where the rows of any other grid that it brings end it (ReadAgain::shown).
+    void offer_choices() { m_offers_choices = true; }
+    /// Reads what could not be read, and tells a failure as any read does. True when nothing is missing and nothing
+    /// came that the cashier has not seen: only then may a check or a command go by the rows.
+    bool is_read_as_shown();
 
     /// Makes the nearest existing row current and brings it into view; in the preview, its page.
     void scroll_to_row(int row);
@@ -112,6 +119,7 @@ private:
     void enter_by_tab(bool forward);
     void settle_current_cell();
     void place_editor();
+    ReadAgain read_what_is_missing();
     void start_editing(const Element& field, const Value& stored);
     bool store(const Cell& cell, const std::optional<Value>& typed);
     void choose(const Choice& choice);
@@ -131,5 +139,6 @@ private:
     const Element* m_pressed_button = nullptr;
     bool m_is_accepting = false;
     bool m_allows_input_method = true;
+    bool m_offers_choices = false;
     bool m_look_changed = true;
 };

@@ -64,8 +64,8 @@ public:
     int retrieve_again() { return retrieve(m_read_arguments); }
     /// Whether the rows have been read: false before the first retrieve and after one that failed.
     bool has_read_rows() const { return m_has_read_rows; }
-    /// Retrieves again, with the same arguments, after a retrieve that failed and while no row has come since, and
-    /// the drop-down lists that could not be read. True once nothing is left to read.
+    /// Retrieves again, with the same arguments, after a retrieve that failed, and the drop-down lists that could not
+    /// be read. Rows added since stay, after the rows read. True once nothing is left to read.
     bool read_again();
     /// Replaces the rows by ones that were read elsewhere.
     void load(std::vector<Row> rows);
@@ -184,6 +184,7 @@ private:
     void move_current_row(int row, bool always_announce);
     void append(Row&& values);
     void finish_loading();
+    void read_above_added_rows();
     void retrieve_children();
     void report(const Outcome& failure, int row);
     void apply_filter();

@@ -154,14 +154,35 @@ int RowSet::retrieve(const Row& arguments)
 
 bool RowSet::read_again()
 {
-    const bool untouched = m_store->records.empty() && m_store->deleted.empty();
-    if (m_was_loaded && !m_has_read_rows && untouched)
-        retrieve(m_read_arguments);
+    // Rows that could not be read can only have been added since: they stay, after the rows read.
+    const bool only_added = m_store->deleted.empty() && std::ranges::all_of(m_store->records, &Record::is_new);
+    if (m_was_loaded && !m_has_read_rows && only_added)
+        read_above_added_rows();
     retrieve_children();
     const bool children_read = std::ranges::all_of(m_children, [](const auto& child) {
         return child.second->m_has_read_rows || !child.second->m_layout.arguments.isEmpty();
     });
-    return (m_has_read_rows || !m_was_loaded || !untouched) && children_read;
+    return (m_has_read_rows || !m_was_loaded || !only_added) && children_read;
+}
+
+void RowSet::read_above_added_rows()
+{
+    if (m_store->records.empty()) {
+        retrieve(m_read_arguments);
+        return;
+    }
+    const Record* current = record_at(m_current_row);
+    std::vector<std::unique_ptr<Record>> added = std::exchange(m_store->records, {});
+    const std::vector<Record*> shown = std::exchange(m_store->shown, {});
+    retrieve(m_read_arguments);
+    const std::size_t read = m_store->shown.size();
+    for (auto& record : added)
+        m_store->records.push_back(std::move(record));
+    m_store->shown.insert(m_store->shown.end(), shown.begin(), shown.end());
+    announce(Change::all_rows);
+    const auto at = std::ranges::find(m_store->shown, current);
+    if (at != m_store->shown.end())
+        move_current_row(static_cast<int>(at - m_store->shown.begin()) + 1, read > 0);
 }
 
 void RowSet::load(std::vector<Row> rows)

@@ -21,7 +21,7 @@ namespace {
 
 struct PendingRead {
     QPointer<QWidget> owner;
-    std::function<bool()> read;
+    std::function<ReadAgain()> read;
 };
 
 bool reading_again = false;
@@ -143,10 +143,12 @@ QWidget* control_for(QObject& receiver, const QEvent& event)
     return nullptr;
 }
 
-void read_again_in(const Window* window)
+/// Answers whether the window now shows what it did not show before.
+bool read_again_in(const Window* window)
 {
     std::erase_if(pending_reads(), [](const PendingRead& pending) { return !pending.owner; });
     std::vector<QWidget*> owners;
+    bool shown = false;
     for (const PendingRead& pending : pending_reads()) {
         if (window_of(pending.owner) == window)
             owners.push_back(pending.owner);
@@ -155,18 +157,20 @@ void read_again_in(const Window* window)
         const auto found = read_of(owner);
         if (found == pending_reads().end())
             continue;
-        const std::function<bool()> read = found->read;
-        bool done = false;
+        const std::function<ReadAgain()> read = found->read;
+        ReadAgain outcome = ReadAgain::failed;
         const QScopedValueRollback quiet(reading_again, true);
-        dispatch([&] { done = read(); });
-        if (const auto still = read_of(owner); done && still != pending_reads().end())
+        dispatch([&] { outcome = read(); });
+        if (const auto still = read_of(owner); outcome != ReadAgain::failed && still != pending_reads().end())
             pending_reads().erase(still);
+        shown = shown || outcome == ReadAgain::shown;
     }
+    return shown;
 }
 
 } // namespace
 
-void read_again_at_next_action(QWidget& owner, std::function<bool()> read)
+void read_again_at_next_action(QWidget& owner, std::function<ReadAgain()> read)
 {
     const auto found = read_of(&owner);
     if (found != pending_reads().end())
@@ -180,19 +184,20 @@ bool is_reading_again()
     return reading_again;
 }
 
-void begin_action_at(QObject& receiver, const QEvent& event)
+bool begin_action_at(QObject& receiver, const QEvent& event)
 {
     if (!begins_action(event))
-        return;
+        return false;
     QWidget* control = control_for(receiver, event);
     if (!control || qobject_cast<const QMessageBox*>(control->window()) || is_handed_on(receiver, event))
-        return;
+        return false;
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != control->window() && !modal->isAncestorOf(control))
-        return; // the window does not take it
-    Connection::begin_action(kind_of(*control, event));
-    if (const Window* window = window_of(control))
-        read_again_in(window);
+        return false; // the window does not take it
+    const Connection::Action kind = kind_of(*control, event);
+    Connection::begin_action(kind);
+    const Window* window = window_of(control);
+    return window && read_again_in(window) && kind == Connection::Action::command;
 }
 
 void begin_command()

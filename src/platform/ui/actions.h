@@ -14,14 +14,24 @@ class QWidget;
 /// click reaches its control, until it has been read. Its failure was told once; reading again tells none, and what
 /// the action itself asks of the server is told as ever.
 
+/// What reading again came to.
+enum class ReadAgain {
+    failed, ///< still not read: it is read again at the next action
+    read,   ///< read, and the window shows nothing that the cashier has not seen
+    /// read, and the window now shows what it did not show before. A command ends there, so that it never acts on
+    /// what the cashier has not seen: the window waits for the next one. Typing goes on.
+    shown,
+};
+
 /// Reads again at the cashier's next action in the window that holds `owner`, and at each later one, until `read`
-/// answers true or `owner` is gone. A later call for the same owner replaces the read.
-void read_again_at_next_action(QWidget& owner, std::function<bool()> read);
+/// answers that it read or `owner` is gone. A later call for the same owner replaces the read.
+void read_again_at_next_action(QWidget& owner, std::function<ReadAgain()> read);
 
 /// True while what a window could not read is read again: a notice shown then would tell that failure once more.
 bool is_reading_again();
 
-/// Begins an action when `event` is a key or a click that reaches `receiver` for the first time.
-void begin_action_at(QObject& receiver, const QEvent& event);
+/// Begins an action when `event` is a key or a click that reaches `receiver` for the first time. Answers true when
+/// the action ends there, before its control has it, because reading again showed what the window did not show.
+bool begin_action_at(QObject& receiver, const QEvent& event);
 /// Begins a command that no key or click has brought, as opening a window by its name does.
 void begin_command();

@@ -403,7 +403,8 @@ bool Application::eventFilter(QObject* receiver, QEvent* event)
         wind_idle_timer();
         if (m_busy && !takes_input_while_busy(*receiver))
             return true;
-        begin_action_at(*receiver, *event);
+        if (begin_action_at(*receiver, *event))
+            return true;
         if (press_at_once(*receiver, *event) || move_among_sharers(*receiver, *event))
             return true;
         if (event->type() == QEvent::KeyPress && pass_on_without_text(*receiver, *static_cast<QKeyEvent*>(event)))

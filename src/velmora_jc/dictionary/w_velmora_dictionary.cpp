@@ -115,7 +115,9 @@ void w_velmora_dictionary::fill_tree(const QString& root_label, TreeChoice choic
         read_again_at_next_action(*tv_1, [this, root_label] {
             // The tree held only its root, which stays chosen if it was.
             fill_tree(root_label, lng_handle == 0 ? TreeChoice::none : TreeChoice::root);
-            return dw_3->has_read_rows();
+            if (!dw_3->has_read_rows())
+                return ReadAgain::failed;
+            return dw_3->row_count() > 0 ? ReadAgain::shown : ReadAgain::read;
         });
     }
     add_tr(*dw_3, "", root);

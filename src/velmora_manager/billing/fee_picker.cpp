@@ -35,6 +35,8 @@ FeePicker::FeePicker()
     setLayout(flush(down({grow(holding(gb_2, tab_1)), across({cbx_1, grow(sle_3)})})));
     tab_1->setFocusPolicy(Qt::NoFocus);
     dw_3->hide();
+    dw_3->offer_choices();
+    dw_4->offer_choices();
     cbx_1->setChecked(true);
     sle_3->force_case(LineEdit::Case::lower);
     keep_room_when_hidden(sle_3);
@@ -78,7 +80,7 @@ TreeHandle FeePicker::fill_tree(const QString& root_label)
     if (dw_3->retrieve() < 0) {
         read_again_at_next_action(*tv_3, [this, root_label] {
             tv_3->expand_item(fill_tree(root_label));
-            return dw_3->has_read_rows();
+            return dw_3->has_read_rows() ? ReadAgain::read : ReadAgain::failed; // fees to choose from
         });
     }
     std::vector<TreeRow> items;

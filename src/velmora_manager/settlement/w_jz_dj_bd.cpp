@@ -2,6 +2,7 @@
 
 #include "basic/globals.h"
 #include "basic/services/venue.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/arrange.h"
 #include "platform/ui/look.h"
 #include "platform/ui/open_lists.h"
@@ -40,6 +41,12 @@ w_jz_dj_bd::w_jz_dj_bd()
     };
 
     new ListBelow(*sle_2, *dw_4);
+    dw_4->offer_choices();
+    dw_4->retrieveend += [this](int) {
+        // A number typed while the list could not be read is followed as if the list had been there.
+        if (is_reading_again() && !sle_2->text().isEmpty())
+            follow_bill_number();
+    };
     sle_2->getfocus += [this] { offer_bills(); };
     sle_2->losefocus += [this] {
         set_background(sle_2, Qt::white);

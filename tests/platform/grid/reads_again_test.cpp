@@ -57,16 +57,49 @@ TEST_F(ReadsAgain, WhatAGridCouldNotReadIsToldOnceAndReadAtTheNextActionInItsWin
     }
 }
 
-TEST_F(ReadsAgain, RowsThatCameSinceAreNotReadOver)
+TEST_F(ReadsAgain, RowsAddedSinceStayAfterTheRowsRead)
 {
     fail_reads_of("from stock");
     expect_box("数据库错误", "rehearsed failure");
     Grid& list = open_grid();
     list.insert_row();
+    list.set_value(1, "code", "new");
     failing = false;
-    press(Qt::Key_Down);
+    press(Qt::Key_Down); // not while the cashier works in the rows
     EXPECT_EQ(list.row_count(), 1);
+    control("cb_save").setFocus();
+    press(Qt::Key_Space); // reads, and saves nothing yet
+    EXPECT_THAT(shown("dw_1", {"code"}), testing::ElementsAre("01", "02", "03", "04", "new"));
+    EXPECT_EQ(list.current_row(), 5);
     EXPECT_TRUE(rows("select code from stock").size() == 4);
+}
+
+/// A command that reads again rows that the window did not show ends there, for the cashier to see them first; one
+/// in a list of choices goes on.
+TEST_F(ReadsAgain, ACommandThatBringsRowsTheWindowDidNotShowEndsThere)
+{
+    for (const bool offers_choices : {false, true}) {
+        SCOPED_TRACE(offers_choices);
+        failing = true;
+        fail_reads_of("from stock");
+        expect_box("数据库错误", "rehearsed failure");
+        Grid& list = open_grid();
+        if (offers_choices)
+            list.offer_choices();
+        int clicks = 0;
+        control<Button>("cb_save").clicked += [&clicks] { ++clicks; };
+        click("cb_save"); // the read fails again: the command goes on
+        EXPECT_EQ(clicks, 1);
+
+        failing = false;
+        click("cb_save");
+        EXPECT_EQ(list.row_count(), 4);
+        EXPECT_EQ(clicks, offers_choices ? 2 : 1);
+        click("cb_save");
+        EXPECT_EQ(clicks, offers_choices ? 3 : 2);
+        list.window()->close();
+        settle();
+    }
 }
 
 } // namespace

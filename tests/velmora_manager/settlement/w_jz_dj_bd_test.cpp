@@ -180,6 +180,21 @@ TEST_F(BillReprint, TellsAListThatCannotBeReadOnceAndStillCloses)
     }
 }
 
+TEST_F(BillReprint, ANumberTypedWhileTheListCouldNotBeReadShowsItsBillAtTheReturnThatReadsIt)
+{
+    sqlca().intercept = [](const QString& sql) -> std::optional<QString> {
+        if (sql.contains("from velmora_jz"))
+            return "与数据库服务器的连接已断开";
+        return std::nullopt;
+    };
+    expect_box("提示信息", "在第0行,可能错误是：与数据库服务器的连接已断开…");
+    open("w_jz_dj_bd");
+    type("7");
+    sqlca().intercept = {};
+    press(Qt::Key_Return);
+    EXPECT_THAT(checkouts(), ElementsAre("0", "1", "10"));
+}
+
 /// The same through a really stopped PostgreSQL server.
 using BillReprintServerRestart = ServerRestart<BillReprint>;
 
@@ -215,6 +230,23 @@ TEST_F(BillReprintServerRestart, TakesTheWholeNumberWhileTheServerIsDownAndLists
     EXPECT_THAT(shown("dw_4", {"in_iden"}), ElementsAre("7", "12"));
     choose_bill("7");
     EXPECT_THAT(checkouts(), ElementsAre("0", "1", "10"));
+}
+
+/// A number typed and entered while the list of bills could not be read shows its bill at the first Return that
+/// reads the list.
+TEST_F(BillReprintServerRestart, ANumberTypedWhileTheServerIsDownShowsItsBillAtTheFirstReturnOnceItIsBack)
+{
+    {
+        const StoppedTestServer stopped;
+        expect_box("提示信息", "在第0行,可能错误是：与数据库服务器的连接已断开…");
+        open("w_jz_dj_bd");
+        type("7");
+        press(Qt::Key_Return);
+        EXPECT_THAT(checkouts(), IsEmpty());
+    }
+    press(Qt::Key_Return);
+    EXPECT_THAT(checkouts(), ElementsAre("0", "1", "10"));
+    EXPECT_THAT(image(), ElementsAre("啤酒|瓶|1.50|30", "红酒|瓶|1.00|300", "啤酒|瓶|2.00|40", "||1.00|5.5"));
 }
 
 } // namespace

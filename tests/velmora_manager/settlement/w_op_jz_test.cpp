@@ -92,6 +92,42 @@ TEST_F(CashierSettlement, AVenueNameThatCouldNotBeReadAtTheOpeningIsReadAgainFor
     EXPECT_THAT(last_print(), Includes("金海湾大酒店夜总会"));
 }
 
+/// A list that could not be read is read again by the next key or click, which then only shows it: the cashier
+/// settles what was on the screen, with the next one.
+TEST_F(CashierSettlement, CheckoutsThatAListReadAgainBringsAreShownBeforeTheyAreSettled)
+{
+    const struct {
+        const char* way;
+        std::function<void()> press_settle;
+    } ways[] = {
+        {"a click", [this] { click("cb_2"); }},
+        {"Alt+J", [this] { press(Qt::Key_J, Qt::AltModifier); }},
+        {"Return on the button", [this] { press(Qt::Key_Return); }},
+    };
+    int bill = 0;
+    for (const auto& [way, press_settle] : ways) {
+        SCOPED_TRACE(way);
+        add_checkout(++bill, "li", 10);
+        fail_statement("from velmora_jz");
+        expect_box("提示信息", "在第0行,可能错误是：rehearsed failure…");
+        open("w_op_jz");
+        ASSERT_TRUE(has_failed());
+        EXPECT_THAT(listed(), IsEmpty());
+        control("cb_2").setFocus();
+
+        press_settle();
+        EXPECT_THAT(listed(), ElementsAre(QString("%1|10.00|0.00").arg(bill)));
+        EXPECT_THAT(settled_bills().size(), bill - 1);
+        EXPECT_EQ(print_count(), bill - 1);
+
+        expect_box("提示", "操作员结算成功!");
+        press_settle();
+        EXPECT_EQ(settled_bills().size(), bill);
+        EXPECT_THAT(last_print(), Includes(QString("%1 0 2004-03-05 10.00").arg(bill)));
+        click("cb_1");
+    }
+}
+
 TEST_F(CashierSettlement, OnlyTheCurrentRowIsBlueNotTheOperatorInTheHeading)
 {
     add_checkout(1, "li", 10);
@@ -215,7 +251,7 @@ TEST_F(CashierSettlement, EveryStepCanFailAndTheNextTrySucceeds)
 /// The settlement through a really stopped PostgreSQL server.
 using CashierSettlementServerRestart = ServerRestart<CashierSettlement>;
 
-TEST_F(CashierSettlementServerRestart, OpenedWhileTheServerIsDownItPrintsTheVenueOnceItIsBack)
+TEST_F(CashierSettlementServerRestart, OpenedWhileTheServerIsDownItShowsTheCheckoutsOnceItIsBackAndThenSettles)
 {
     add_checkout(1, "li", 10);
     {
@@ -223,8 +259,12 @@ TEST_F(CashierSettlementServerRestart, OpenedWhileTheServerIsDownItPrintsTheVenu
         expect_box("提示信息", "在第0行,可能错误是：与数据库服务器的连接已断开…");
         open("w_op_jz");
     }
+    click("cb_2");
+    EXPECT_THAT(listed(), ElementsAre("1|10.00|0.00"));
+    EXPECT_THAT(settled_bills(), IsEmpty());
     settle_successfully();
-    EXPECT_THAT(last_print(), Includes("金海湾大酒店夜总会"));
+    EXPECT_THAT(settled_bills(), ElementsAre("1"));
+    EXPECT_THAT(last_print(), AllOf(Includes("金海湾大酒店夜总会"), Includes("总合计金额: 10.00")));
 }
 
 } // namespace
