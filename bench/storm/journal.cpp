@@ -49,7 +49,7 @@ void Tally::take(const QStringList& entry)
     } else if (kind == u"settlement") {
         acknowledged.settlements.push_back({entry.value(1), number(2)});
     } else if (kind == u"checkout") {
-        acknowledged.checkouts.push_back({number(1), number(2), number(3), number(4)});
+        acknowledged.checkouts.push_back({number(1), {}, number(2), number(3), number(4)});
         ++checkouts;
     } else if (kind == u"refusal") {
         ++refusals;

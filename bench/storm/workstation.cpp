@@ -111,8 +111,11 @@ private:
         const auto checkout = check_out(m_database, {{bill}, m_operator_id, DateTime::now(), shown_lines(m_lines)});
         if (!checkout)
             return false;
-        m_journal.checkout(
-            {Decimal(bill), Decimal(checkout->number), m_lines.number(0, "yj_sum_je"), m_lines.number(0, "md_sum_je")});
+        m_journal.checkout({Decimal(bill),
+                            {},
+                            Decimal(checkout->number),
+                            m_lines.number(0, "yj_sum_je"),
+                            m_lines.number(0, "md_sum_je")});
         return true;
     }
 

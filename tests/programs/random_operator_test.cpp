@@ -7,9 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
+#include <set>
 
 using testing::IsEmpty;
+using testing::Not;
 
 class RandomOperator : public WindowTest {
 protected:
@@ -17,10 +18,11 @@ protected:
     {
         register_libraries();
         load_sample_venue();
+        for (const QString& checkout : rows(checkouts_query))
+            m_checkouts.insert(checkout);
         dialog_answerer().box = [this](const MessageBox& box) {
             EXPECT_FALSE(sqlca().in_transaction()) << box.text.toStdString();
             ++boxes[box.text];
-            note_checkout(box.text);
             return box.buttons != MessageBox::Buttons::ok && m_random.one_in(3) ? no : yes;
         };
     }
@@ -35,6 +37,7 @@ protected:
             Window* window = is_open(name) ? find_window(name) : open(name);
             ASSERT_TRUE(window);
             activate(*window);
+            const Acknowledged::Checkout shown = totals_shown(*window);
             if (m_random.one_in(40))
                 sensible_step();
             else
@@ -42,30 +45,49 @@ protected:
             while (QWidget* list = QApplication::activePopupWidget())
                 list->close();
             ASSERT_FALSE(sqlca().in_transaction());
+            note_checkouts(shown);
         }
     }
 
+    /// Now and then the other cashier takes over the console, or the prices change under the open bills, as another
+    /// workstation's 字典维护 would change them.
+    void take_turns_with_others(int step)
+    {
+        if (step % 3 == 0)
+            globals().gstruserid = globals().gstruserid == u"system" ? "wangfang" : "system";
+        if (step % 5 == 0)
+            sql("update velmora_fy_dictionary set price = price + 1 where is_mx = 'Y'");
+    }
+
     std::map<QString, int> boxes; ///< how often each message came
-    Acknowledged acknowledged;    ///< the checkouts, with the totals that the console showed as they were asked for
+    Acknowledged acknowledged;    ///< the checkouts, with the totals that the console showed as they were made
 
 private:
-    /// Reads the bill's totals off the console as the cashier is asked whether to check it out, and keeps them with
-    /// its checkout once that has succeeded.
-    void note_checkout(const QString& text)
+    /// The bill and its totals as a console shows them. A checkout checks out what was shown before it.
+    static Acknowledged::Checkout totals_shown(Window& window)
     {
-        Window* console = find_window("w_velmora_gl_01");
-        if (!console)
-            return;
-        if (text == u"是否要结帐？") {
-            const auto& lines = *console->findChild<Grid*>("dw_1");
-            const QString bill = console->findChild<QLineEdit*>("sle_2")->text();
-            m_asked = {Value(bill).number(), {}, lines.number(0, "yj_sum_je"), lines.number(0, "md_sum_je")};
-        } else if (text == u"结帐成功!") {
-            m_asked.number =
-                Value(rows("select max(dj_iden) from velmora_jz where in_iden = :bill", {{"bill", m_asked.bill}})
-                          .value(0))
-                    .number();
-            acknowledged.checkouts.push_back(m_asked);
+        const auto* lines = window.findChild<Grid*>("dw_1");
+        if (!lines || !lines->has_layout() || lines->definition().find("yj_sum_je") == nullptr ||
+            lines->row_count() == 0)
+            return {};
+        return {lines->number(1, "in_iden"),
+                lines->text(1, "house_code"),
+                {},
+                lines->number(0, "yj_sum_je"),
+                lines->number(0, "md_sum_je")};
+    }
+
+    /// Keeps each checkout that the action made with the totals shown before it.
+    void note_checkouts(Acknowledged::Checkout shown)
+    {
+        for (const QString& checkout : rows(checkouts_query)) {
+            if (!m_checkouts.insert(checkout).second)
+                continue;
+            const QStringList key = checkout.split('|');
+            if (key.value(0) != shown.bill.to_string() || key.value(1) != shown.room)
+                shown = {Value(key.value(0)).number(), key.value(1)}; // a bill that was not shown
+            shown.number = Value(key.value(2)).number();
+            acknowledged.checkouts.push_back(shown);
         }
     }
 
@@ -121,8 +143,10 @@ private:
                                   : Qt::NoModifier;
     }
 
+    static constexpr auto checkouts_query = "select in_iden, coalesce(house_code, ''), dj_iden from velmora_jz";
+
     RandomInput m_random;
-    Acknowledged::Checkout m_asked;
+    std::set<QString> m_checkouts; ///< those made before the last action
 };
 
 TEST_F(RandomOperator, LeavesTheFeeDictionaryATree)
@@ -146,13 +170,8 @@ TEST_F(RandomOperator, LeavesTheFeeDictionaryATree)
 
 TEST_F(RandomOperator, LeavesTheBooksBalanced)
 {
-    // Now and then the other cashier takes over the console, or the prices change under the open bills, as another
-    // workstation's 字典维护 would change them.
     work_in("w_velmora_gl_01", [this, step = 0]() mutable {
-        if (++step % 3 == 0)
-            globals().gstruserid = globals().gstruserid == u"system" ? "wangfang" : "system";
-        if (step % 5 == 0)
-            sql("update velmora_fy_dictionary set price = price + 1 where is_mx = 'Y'");
+        take_turns_with_others(++step);
         if (text_of("sle_2").isEmpty())
             click("cb_6");
         if (!control("sle_3").isVisible())
@@ -164,5 +183,22 @@ TEST_F(RandomOperator, LeavesTheBooksBalanced)
     EXPECT_GT(boxes["结帐成功!"], 0);
     EXPECT_GT(boxes["保存成功"], 0);
     EXPECT_EQ(acknowledged.checkouts.size(), boxes["结帐成功!"]);
+    EXPECT_THAT(book_violations(sqlca(), acknowledged), IsEmpty());
+}
+
+TEST_F(RandomOperator, LeavesTheBooksBalancedFromTheRoomConsole)
+{
+    work_in("w_velmora_gl", [this, step = 0]() mutable {
+        take_turns_with_others(++step);
+        fill("sle_1", "501\n"); // and, every other time, leaves the stay's lines to the random clicks
+        if (step % 2 == 0)
+            return;
+        if (!control("sle_3").isVisible())
+            click("cbx_1");
+        fill("sle_3", "cspj\n");
+        click("cb_1");
+    });
+    EXPECT_GT(boxes["保存成功"], 0);
+    EXPECT_THAT(acknowledged.checkouts, Not(IsEmpty()));
     EXPECT_THAT(book_violations(sqlca(), acknowledged), IsEmpty());
 }

@@ -75,18 +75,18 @@ public:
         }
     }
 
-    /// Each checkout of a bill of the club recorded what its console showed.
+    /// Each checkout recorded what its console showed.
     void find_as_shown(const std::vector<Acknowledged::Checkout>& checkouts)
     {
         std::map<Row, Row> recorded;
-        for (const Row& checkout : read("select in_iden, dj_iden, je, md_je from checkout where house_code is null"))
-            recorded[{checkout[0], checkout[1]}] = {checkout[2], checkout[3]};
-        for (const auto& [bill, number, due, waived] : checkouts) {
-            const auto found = recorded.find({bill, number});
+        for (const Row& checkout : read("select in_iden, coalesce(house_code, ''), dj_iden, je, md_je from checkout"))
+            recorded[{checkout[0], checkout[1], checkout[2]}] = {checkout[3], checkout[4]};
+        for (const auto& [bill, room, number, due, waived] : checkouts) {
+            const auto found = recorded.find({bill, room, number});
             if (found == recorded.end())
-                note("shown checkout not recorded", {bill, number});
+                note("shown checkout not recorded", {bill, room, number});
             else if (found->second != Row{due, waived})
-                note("checkout differs from what its console showed", {bill, number, due, waived});
+                note("checkout differs from what its console showed", {bill, room, number, due, waived});
         }
     }
 

@@ -17,6 +17,7 @@ struct Acknowledged {
     /// A checkout, with the totals that the console showed for it.
     struct Checkout {
         Decimal bill;
+        QString room; ///< empty for a bill of the club
         Decimal number;
         Decimal due;
         Decimal waived;

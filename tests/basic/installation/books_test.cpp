@@ -21,7 +21,7 @@ protected:
             "select in_iden, dj_iden, je, md_js_sum_je from velmora_jz_js where in_iden = 1 and dj_iden = 0");
         ASSERT_TRUE(shown);
         acknowledged.checkouts.push_back(
-            {shown.value(0).number(), shown.value(1).number(), shown.value(2).number(), shown.value(3).number()});
+            {shown.value(0).number(), {}, shown.value(1).number(), shown.value(2).number(), shown.value(3).number()});
     }
 
     TestFolder folder;
