@@ -562,6 +562,66 @@ TEST_F(RealProgram, TheListOfOpenBillsClosesWhenAnotherProgramTakesTheFocus)
     EXPECT_EQ(close_the_frame(), 0);
 }
 
+// The console shows the cashier's open bills below 编号 as it opens, and Esc still closes it at once. A list without a
+// bill is not drawn at all: not for a cashier without open bills (the sample's are system's), nor after the last
+// checkout. The first bill saved brings it.
+TEST_P(RealProgramOnEveryDesk, ShowsTheListOfOpenBillsAtTheOpeningAndNoEmptyOne)
+{
+    bill = stored("select max_iden + 1 from night_group");
+    desktop.launch(program, "velmora");
+    log_in("wangfang");
+    desktop.wait_for(frame_title);
+    desktop.press("F4");
+    wait_for_console(true);
+    QRect entry; // green while it has the focus
+    wait_until("the number entry", [&] {
+        const QImage screen = desktop.screen();
+        entry = {};
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (screen.pixelColor(x, y) == QColor(0, 255, 0))
+                    entry |= QRect(x, y, 1, 1);
+            }
+        }
+        return entry.width() > 50;
+    });
+    // Between the entry and the frame of the fee pane, the console shows its own colour unless a list hangs there.
+    const QRect below_the_entry(entry.left(), entry.bottom() + 4, entry.width(), 8);
+    const auto list_pixels = [&] {
+        const auto is_list = [](const QColor& pixel) { return pixel != QColor(166, 202, 240); };
+        return count_pixels(desktop.screen().copy(below_the_entry), is_list);
+    };
+    const auto expect_no_list = [&](const char* when) {
+        QThread::msleep(500);
+        EXPECT_EQ(list_pixels(), 0) << when;
+    };
+    expect_no_list("for a cashier without open bills");
+    keep_picture(desktop.screen(), "console_without_bills");
+    desktop.press("Escape");
+    wait_for_console(false);
+
+    save_a_bill_for_three_dark_beers();
+    EXPECT_NO_THROW(wait_until("the list with the saved bill", [&] { return list_pixels() > 400; }));
+    desktop.press("Escape");
+    wait_for_console(false);
+    desktop.press("F4");
+    wait_for_console(true);
+    EXPECT_NO_THROW(wait_until("the list of open bills at the opening", [&] { return list_pixels() > 400; }));
+    keep_picture(desktop.screen(), "console_with_bills");
+    desktop.press("Escape");
+    wait_for_console(false);
+
+    desktop.press("F4");
+    wait_for_console(true);
+    desktop.type(bill.text());
+    desktop.press("Return alt+s alt+s space"); // 结帐
+    confirm();
+    wait_until("the checkout", [&] { return stored("select count(*) from velmora_jz where in_iden = :bill") == 1; });
+    confirm();
+    expect_no_list("after the last checkout");
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
 // In the room console, 30 typed into 房号 drops the list of rooms. Esc closes that list, and the console stays, with
 // whatever it holds; the next Esc closes the console.
 TEST_P(RealProgramOnEveryDesk, ClosesTheListOfRoomsAloneByEsc)
