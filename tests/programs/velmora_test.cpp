@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <utility>
@@ -620,6 +621,24 @@ TEST_P(RealProgramOnEveryDesk, ShowsTheListOfOpenBillsAtTheOpeningAndNoEmptyOne)
     confirm();
     expect_no_list("after the last checkout");
     EXPECT_EQ(close_the_frame(), 0);
+}
+
+// A folder that was never set up: the cashier sees the box, and whoever started the program learns on its standard
+// error which folder it is and what sets it up.
+TEST_F(RealProgram, SaysWhichFolderIsNotSetUpAndWhatSetsItUp)
+{
+    const QTemporaryDir empty;
+    const QString path = QDir::toNativeSeparators(empty.path());
+    program.setWorkingDirectory(path);
+    desktop.launch(program, "velmora");
+    desktop.wait_for("提示"); // 读打印设置失败
+    desktop.press("Return");
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_NE(program.exitCode(), 0);
+    const QString complaint = program.readAllStandardError();
+    EXPECT_TRUE(complaint.contains(path + " is not set up")) << qPrintable(complaint);
+    EXPECT_TRUE(complaint.contains("velmora-setup " + path)) << qPrintable(complaint);
+    EXPECT_THAT(QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), testing::IsEmpty());
 }
 
 // In the room console, 30 typed into 房号 drops the list of rooms. Esc closes that list, and the console stays, with
