@@ -10,6 +10,11 @@
 #include "velmora/rights/menu_rights.h"
 #include "velmora/startup/module_rows.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
 namespace {
 
 void end_session()
@@ -78,8 +83,16 @@ void velmora::start_up()
 bool velmora::init_set()
 {
     globals().g_time = stored_idle_seconds();
-    const std::optional<QStringList> printers = read_lines("setprint.ini");
+    const QString printer_file = "setprint.ini";
+    const std::optional<QStringList> printers = read_lines(printer_file);
     if (!printers) {
+        // The box is all that a cashier sees; whoever started the program in a folder that was never set up, as from
+        // a terminal, also learns what to do about it.
+        if (!QFile::exists(printer_file)) {
+            const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+            std::fprintf(stderr, "velmora: %s is not set up as a working folder; \"velmora-setup %s\" sets it up\n",
+                         qUtf8Printable(folder), qUtf8Printable(folder));
+        }
         tell("提示", "读打印设置失败");
         return false;
     }

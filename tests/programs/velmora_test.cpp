@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <utility>
@@ -605,6 +606,84 @@ TEST_F(RealProgram, TheListOfOpenBillsClosesWhenAnotherProgramTakesTheFocus)
     other.waitForFinished();
     desktop.wait_for(frame_title);
     EXPECT_EQ(close_the_frame(), 0);
+}
+
+// The console shows the cashier's open bills below 编号 as it opens, and Esc still closes it at once. A list without a
+// bill is not drawn at all: not for a cashier without open bills (the sample's are system's), nor after the last
+// checkout. The first bill saved brings it.
+TEST_P(RealProgramOnEveryDesk, ShowsTheListOfOpenBillsAtTheOpeningAndNoEmptyOne)
+{
+    bill = stored("select max_iden + 1 from night_group");
+    desktop.launch(program, "velmora");
+    log_in("wangfang");
+    desktop.wait_for(frame_title);
+    desktop.press("F4");
+    wait_for_console(true);
+    QRect entry; // green while it has the focus
+    wait_until("the number entry", [&] {
+        const QImage screen = desktop.screen();
+        entry = {};
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (screen.pixelColor(x, y) == QColor(0, 255, 0))
+                    entry |= QRect(x, y, 1, 1);
+            }
+        }
+        return entry.width() > 50;
+    });
+    // Between the entry and the frame of the fee pane, the console shows its own colour unless a list hangs there.
+    const QRect below_the_entry(entry.left(), entry.bottom() + 4, entry.width(), 8);
+    const auto list_pixels = [&] {
+        const auto is_list = [](const QColor& pixel) { return pixel != QColor(166, 202, 240); };
+        return count_pixels(desktop.screen().copy(below_the_entry), is_list);
+    };
+    const auto expect_no_list = [&](const char* when) {
+        QThread::msleep(500);
+        EXPECT_EQ(list_pixels(), 0) << when;
+    };
+    expect_no_list("for a cashier without open bills");
+    keep_picture(desktop.screen(), "console_without_bills");
+    desktop.press("Escape");
+    wait_for_console(false);
+
+    save_a_bill_for_three_dark_beers();
+    EXPECT_NO_THROW(wait_until("the list with the saved bill", [&] { return list_pixels() > 400; }));
+    desktop.press("Escape");
+    wait_for_console(false);
+    desktop.press("F4");
+    wait_for_console(true);
+    EXPECT_NO_THROW(wait_until("the list of open bills at the opening", [&] { return list_pixels() > 400; }));
+    keep_picture(desktop.screen(), "console_with_bills");
+    desktop.press("Escape");
+    wait_for_console(false);
+
+    desktop.press("F4");
+    wait_for_console(true);
+    desktop.type(bill.text());
+    desktop.press("Return alt+s alt+s space"); // 结帐
+    confirm();
+    wait_until("the checkout", [&] { return stored("select count(*) from velmora_jz where in_iden = :bill") == 1; });
+    confirm();
+    expect_no_list("after the last checkout");
+    EXPECT_EQ(close_the_frame(), 0);
+}
+
+// A folder that was never set up: the cashier sees the box, and whoever started the program learns on its standard
+// error which folder it is and what sets it up.
+TEST_F(RealProgram, SaysWhichFolderIsNotSetUpAndWhatSetsItUp)
+{
+    const QTemporaryDir empty;
+    const QString path = QDir::toNativeSeparators(empty.path());
+    program.setWorkingDirectory(path);
+    desktop.launch(program, "velmora");
+    desktop.wait_for("提示"); // 读打印设置失败
+    desktop.press("Return");
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_NE(program.exitCode(), 0);
+    const QString complaint = program.readAllStandardError();
+    EXPECT_TRUE(complaint.contains(path + " is not set up")) << qPrintable(complaint);
+    EXPECT_TRUE(complaint.contains("velmora-setup " + path)) << qPrintable(complaint);
+    EXPECT_THAT(QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), testing::IsEmpty());
 }
 
 // In the room console, 30 typed into 房号 drops the list of rooms. Esc closes that list, and the console stays, with

@@ -119,6 +119,10 @@ void Grid::changed(Change change)
     }
     m_view->repaint_all();
     place_editor();
+    if (change == Change::all_rows || change == Change::row_count) {
+        QEvent rows_changed(rows_changed_event());
+        QCoreApplication::sendEvent(this, &rows_changed);
+    }
 }
 
 void Grid::keep_responsive()

@@ -49,6 +49,12 @@ bool is_on_show(QWidget& widget)
 
 } // namespace
 
+QEvent::Type rows_changed_event()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 void Control::construct_all(QWidget& parent)
 {
     std::vector<Control*> controls;

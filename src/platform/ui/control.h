@@ -12,6 +12,10 @@ struct Mouse {
     Qt::KeyboardModifiers modifiers;
 };
 
+/// The Qt event that a control which shows rows, such as a grid, sends itself once its rows have been replaced or
+/// their number has changed, for an event filter that follows them.
+QEvent::Type rows_changed_event();
+
 /// The events that every control has. A control is also the Qt widget that it stands on.
 class Control {
 public:

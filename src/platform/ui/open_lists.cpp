@@ -60,17 +60,21 @@ bool tab_out_of_open_list(const QKeyEvent& event)
     return true;
 }
 
-ListBelow::ListBelow(QLineEdit& entry, QWidget& list) : QObject(&entry), m_entry(entry), m_list(&list)
+ListBelow::ListBelow(QLineEdit& entry, QWidget& list, std::function<int()> row_count)
+    : QObject(&entry), m_entry(entry), m_list(&list), m_row_count(std::move(row_count))
 {
     lists_below().push_back(this);
     list.installEventFilter(this);
     connect(&entry, &QLineEdit::textEdited, this, [this] { m_has_dropped = true; }); // the list may show after it
     // Another of the program's windows, or another program, takes the focus: the list does not stay drawn there.
-    // A message box only borrows the focus, and the list is still there when the box has been answered.
+    // A message box only borrows the focus, and the list is still there when the box has been answered. Nor does
+    // the list close while its window keeps the keys without a focused control, as when it is being shown.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         QWidget* window = window_of(&m_entry);
         const bool leaves = window && old && window->isAncestorOf(old) && !(now && window->isAncestorOf(now));
-        if (is_shown() && leaves && (!now || window_of(now)))
+        if (!is_shown() || !leaves)
+            return;
+        if (now ? window_of(now) != nullptr : QApplication::activeWindow() != window->window())
             m_list->hide();
     });
 }
@@ -89,7 +93,13 @@ bool ListBelow::take_key(QWidget& receiver, const QKeyEvent& event)
 
 bool ListBelow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::Hide)
+    if (watched != m_list)
+        return false;
+    // The window has just shown the list (this comes last in showing it), or its rows have changed.
+    const bool may_be_empty = event->type() == QEvent::ShowToParent || event->type() == rows_changed_event();
+    if (may_be_empty && !m_list->isHidden() && m_row_count() == 0)
+        m_list->hide();
+    else if (event->type() == QEvent::Hide)
         m_has_dropped = false;
     return false;
 }

@@ -24,9 +24,16 @@ bool tab_out_of_open_list(const QKeyEvent& event);
 /// It has dropped down once the cashier types into the entry, or moves in the list, while it is shown; a list that
 /// the window merely shows, as it opens, has not, and leaves Esc and Tab to the window. Either closes when the focus
 /// leaves for another window or program; a message box only borrows the focus.
+/// A list that holds no row is not drawn: showing it leaves it out of sight, and it goes once its last row goes (a
+/// list tells of its rows by sending itself rows_changed_event()). The window shows it again as rows come.
 class ListBelow : public QObject {
 public:
-    ListBelow(QLineEdit& entry, QWidget& list);
+    /// For a list that answers `row_count()`, such as a grid.
+    template<class List>
+    ListBelow(QLineEdit& entry, List& list) : ListBelow(entry, list, [&list] { return list.row_count(); })
+    {
+    }
+    ListBelow(QLineEdit& entry, QWidget& list, std::function<int()> row_count);
     ~ListBelow() override;
     ListBelow(const ListBelow&) = delete;
     ListBelow& operator=(const ListBelow&) = delete;
@@ -48,5 +55,6 @@ private:
 
     QWidget& m_entry;
     QPointer<QWidget> m_list;
+    std::function<int()> m_row_count;
     bool m_has_dropped = false;
 };

@@ -477,6 +477,32 @@ TEST_F(BillingConsole, TheBillListClosesByEscAndTabAndWhenTheFocusLeavesTheConso
     EXPECT_FALSE(grid("dw_2").isVisible());
 }
 
+// The list of open bills hangs below the number only while it holds one: not for a cashier without open bills, nor
+// once a new bill is given up or the last one checked out; it comes with the first bill saved.
+TEST_F(BillingConsole, HangsTheListOfOpenBillsOnlyWhileItHoldsOne)
+{
+    const auto list_is_drawn = [&] { return grid("dw_2").isVisible(); };
+    EXPECT_FALSE(list_is_drawn());
+    type("4");
+    EXPECT_FALSE(list_is_drawn());
+    click("cb_6");
+    click("cb_6");
+    EXPECT_EQ(text_of("sle_2"), "");
+    EXPECT_FALSE(list_is_drawn());
+
+    click("cb_6");
+    double_click_item("tv_3", "果盘");
+    save();
+    EXPECT_TRUE(list_is_drawn());
+    EXPECT_THAT(shown("dw_2", {"in_iden"}), ElementsAre("42"));
+    screenshot("console_bill_list");
+    call_up("42");
+    check_out_bill();
+    EXPECT_FALSE(list_is_drawn());
+    type("4");
+    EXPECT_FALSE(list_is_drawn());
+}
+
 TEST_F(BillingConsole, AddsFromTheFeeCodeEntryByKeyAndChecksOutOnlyACalledUpBill)
 {
     click("cbx_1");

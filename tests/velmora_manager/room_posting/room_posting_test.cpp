@@ -201,6 +201,18 @@ TEST_F(RoomPosting, TheRoomListTakesEscAndTabAsADropDownListDoes)
     EXPECT_EQ(focused(), "tv_3");
 }
 
+// A number that no room begins with leaves no empty list below it; the list comes back with the rooms.
+TEST_F(RoomPosting, TheRoomListIsNotDrawnWhileNoRoomMatches)
+{
+    type("80");
+    ASSERT_TRUE(grid("dw_2").isVisible());
+    type("9");
+    EXPECT_FALSE(grid("dw_2").isVisible());
+    press(Qt::Key_Backspace);
+    EXPECT_TRUE(grid("dw_2").isVisible());
+    EXPECT_EQ(grid("dw_2").row_count(), 5);
+}
+
 TEST_F(RoomPosting, AnEditedRoomNumberNeitherMovesTheLinesNorChecksOutAnotherRoom)
 {
     charge_and_save("802", "干红");

@@ -135,6 +135,17 @@ TEST_F(BillReprint, AVenueNameThatCouldNotBeReadAtTheOpeningIsReadAgainForThePri
 }
 
 // The list of bills is a drop-down list: Esc closes it alone, Tab closes it and goes on with the number as typed.
+// A cashier without checkouts meets no empty list below the number.
+TEST_F(BillReprint, DrawsNoListForACashierWithoutCheckouts)
+{
+    sql("delete from velmora_jz");
+    open("w_jz_dj_bd");
+    EXPECT_EQ(focused(), "sle_2");
+    EXPECT_FALSE(control("dw_4").isVisible());
+    type("7");
+    EXPECT_FALSE(control("dw_4").isVisible());
+}
+
 TEST_F(BillReprint, TheListOfBillsClosesByEscAndTab)
 {
     open("w_jz_dj_bd");
