@@ -53,7 +53,8 @@ protected:
         QWidget& frame = *find_window("w_main_window");
         frame.showMaximized();
         fill_screen_if_unmanaged(frame);
-        const auto fills = [&] { return frame.frameGeometry().width() == frame.screen()->availableGeometry().width(); };
+        // At least: the window manager may still count the border of the frame as it was before it was maximised.
+        const auto fills = [&] { return frame.frameGeometry().width() >= frame.screen()->availableGeometry().width(); };
         EXPECT_TRUE(QTest::qWaitFor(fills, 30'000)) << "the frame is " << frame.frameGeometry().width() << " wide";
         settle();
     }
