@@ -88,6 +88,7 @@ TEST_F(SharedBill, ACashierSeesAndChecksOutEveryLineOfABillThatAnotherBegan)
     call_up("240");
     EXPECT_EQ(shown_totals(), "742.00|0.00");
     EXPECT_EQ(grid("dw_1").row_count(), 4);
+    screenshot("console_shared_bill");
     click("cbx_1");
     fill("sle_3", "cspj\n");
     save();
