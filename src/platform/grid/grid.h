@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class CellEditor;
+class QHelpEvent;
 class GridView;
 
 /// What lies under the pointer in a grid.
@@ -100,6 +101,8 @@ protected:
 
 private:
     GridView& view() const;
+    /// Shows the whole text of a cell that is drawn cut short, where the pointer rests on it.
+    bool show_whole_text(QWidget& surface, const QHelpEvent& rest);
     void refresh();
     void replace_view(std::unique_ptr<GridView> next);
 

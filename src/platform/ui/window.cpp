@@ -117,10 +117,10 @@ void tell_layouts_from(QWidget* control, const QWidget* outermost)
 
 } // namespace
 
-void Window::prefer_width(QWidget& control, int width)
+void Window::prefer_width(QWidget& control, int width, int narrowest)
 {
     control.setMinimumWidth(width);
-    m_preferring.push_back({&control, width});
+    m_preferring.push_back({&control, width, narrowest});
 }
 
 QSize Window::room() const
@@ -145,18 +145,25 @@ void Window::fit_controls(QSize room)
 
 bool Window::give_way(int shortfall)
 {
-    bool gave_way = false;
     for (const Preference& preference : m_preferring) {
         QWidget* control = preference.control;
-        const int width =
-            control ? std::max(control->minimumWidth() - shortfall, control->minimumSizeHint().width()) : 0;
+        const int narrowest = control ? std::max(control->minimumSizeHint().width(), preference.narrowest) : 0;
+        const int width = control ? std::max(control->minimumWidth() - shortfall, narrowest) : 0;
         if (!control || width >= control->minimumWidth())
             continue;
         control->setMinimumWidth(width);
-        gave_way = true;
         tell_layouts_from(control, outer().parentWidget());
+        // Controls that share the same room, as the pages of a stack, give way together.
+        for (const Preference& twin : m_preferring) {
+            if (twin.control && twin.control != control && twin.width == preference.width &&
+                twin.narrowest == preference.narrowest && twin.control->minimumWidth() > width) {
+                twin.control->setMinimumWidth(std::max(width, twin.control->minimumSizeHint().width()));
+                tell_layouts_from(twin.control, outer().parentWidget());
+            }
+        }
+        return true;
     }
-    return gave_way;
+    return false;
 }
 
 void Window::grow_into(QSize room)

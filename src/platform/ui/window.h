@@ -62,8 +62,9 @@ protected:
     /// the screen, or a sheet within the frame's client area.
     void set_size(int width, int height);
     /// Gives `control` `width` pixels, as a minimum width does, where the screen or the frame has room for them.
-    /// Where it has not, the control gives way as far as the window must to fit: a grid then scrolls.
-    void prefer_width(QWidget& control, int width);
+    /// Where it has not, the control gives way as far as the window must to fit, down to `narrowest` or its minimum
+    /// size hint: a grid then scrolls. Controls give way in the order in which they were given their preference.
+    void prefer_width(QWidget& control, int width, int narrowest = 0);
     /// The designed size is then the one to which the window is restored.
     void open_maximized() { m_opens_maximized = true; }
     void remove_close_box() { m_has_close_box = false; }
@@ -94,7 +95,8 @@ private:
     QSize room() const;
     /// Makes the window as large as its controls need, and no larger than `room` where they can do with less.
     void fit_controls(QSize room);
-    /// Takes `shortfall` pixels from each preferred width that still has some to give, and answers whether one had.
+    /// Takes up to `shortfall` pixels from the first preferred width that still has some to give, and answers whether
+    /// one had.
     bool give_way(int shortfall);
     /// A sheet that its room once made smaller than it wants to be takes what `room` now has, with its controls at
     /// their preferred widths again where that is enough: the frame's client area grows, for instance, when the
@@ -115,6 +117,7 @@ private:
     struct Preference {
         QPointer<QWidget> control;
         int width;
+        int narrowest;
     };
     std::vector<Preference> m_preferring;
     QSize m_wanted;                ///< what the window takes where its room allows: designed, and grown to its controls
