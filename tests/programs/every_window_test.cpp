@@ -119,8 +119,28 @@ QStringList out_of_sight(Window& window)
     return cut;
 }
 
+/// Whether `grid` is a console's fee list that lacks the room for all its columns because the bill's lines beside it
+/// take their whole width and the window already takes all the room that it has: the lines come first, and the list
+/// then scrolls across for what lies right of its 名称, which it must still show whole at its start.
+bool is_a_fee_list_beside_whole_lines(Window& window, const Grid& grid)
+{
+    const bool is_console = window.class_name() == "w_velmora_gl_01" || window.class_name() == "w_velmora_gl";
+    const auto* lines = window.findChild<const Grid*>("dw_1");
+    if (!is_console || grid.objectName() != "dw_4" || !lines || lines->width() < lines->definition().width())
+        return false;
+    const int room =
+        window.is_in_frame() ? window.outer().parentWidget()->width() : window.screen()->availableGeometry().width();
+    const bool lacks_room = window.outer().frameGeometry().width() + grid.whole_width() - grid.width() > room;
+    const Layout& list = grid.definition();
+    const Element* name = list.find("fy_name");
+    const int shown = grid.width() - (grid.whole_width() - list.width() * list.zoom / 100);
+    EXPECT_TRUE(name && (name->area.right() + 1) * list.zoom / 100 <= shown) << "名称 reaches past " << shown;
+    return lacks_room;
+}
+
 /// The visible grids of the window that scroll across, so that a column of their rows is out of sight. The print
-/// preview shows its page as the paper has it, and the filter shows a corner of the caller's rows; they do not count.
+/// preview shows its page as the paper has it, the filter shows a corner of the caller's rows, and a console's fee
+/// list gives way to the whole lines beside it; they do not count.
 QStringList grids_that_scroll_across(Window& window)
 {
     QStringList scrolling;
@@ -128,7 +148,7 @@ QStringList grids_that_scroll_across(Window& window)
         auto* grid = dynamic_cast<Grid*>(widget);
         const bool is_a_corner = window.class_name() == "w_filter" && widget->objectName() == "dw_2";
         if (!grid || window_of(grid) != &window || !grid->isVisible() || grid->definition().print.preview ||
-            is_a_corner)
+            is_a_corner || is_a_fee_list_beside_whole_lines(window, *grid))
             continue;
         for (const QScrollBar* bar : grid->findChildren<QScrollBar*>()) {
             if (bar->orientation() == Qt::Horizontal && bar->maximum() > 0)
