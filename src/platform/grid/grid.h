@@ -83,6 +83,9 @@ public:
 
     /// How wide the grid must be to show its columns whole, beside a vertical scroll bar.
     int whole_width() const;
+    /// How wide the grid must be to show whole its columns up to `column`, that one included: the narrowest to which
+    /// it may give way, scrolling across for the rest, and still show what it is about.
+    int whole_width_to(const QString& column) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -20,6 +20,9 @@ Tree::Tree(const QStringList& pictures)
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setIconSize({16, 16});
+    // A label wider than the pane is never cut short: the tree scrolls across to it.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     set_pictures(pictures);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
         for (const QTreeWidgetItem* changed : {before, now}) {

@@ -65,6 +65,8 @@ protected:
     /// Where it has not, the control gives way as far as the window must to fit, down to `narrowest` or its minimum
     /// size hint: a grid then scrolls. Controls give way in the order in which they were given their preference.
     void prefer_width(QWidget& control, int width, int narrowest = 0);
+    /// The control keeps no preferred width, and needs `width` at least: as where the operator moves a splitter.
+    void stop_preferring(QWidget& control, int width);
     /// The designed size is then the one to which the window is restored.
     void open_maximized() { m_opens_maximized = true; }
     void remove_close_box() { m_has_close_box = false; }
@@ -98,6 +100,8 @@ private:
     /// Takes up to `shortfall` pixels from the first preferred width that still has some to give, and answers whether
     /// one had.
     bool give_way(int shortfall);
+    /// Fits a window again that the window manager's frame around it pushes past the screen.
+    void fit_within_frame();
     /// A sheet that its room once made smaller than it wants to be takes what `room` now has, with its controls at
     /// their preferred widths again where that is enough: the frame's client area grows, for instance, when the
     /// window manager maximises the frame after the sheet has opened.
@@ -107,6 +111,7 @@ private:
 
     Kind m_kind = Kind::separate;
     Phase m_phase = Phase::opening;
+    bool m_awaits_its_frame = false; ///< shown before the window manager told of its frame
     bool m_has_close_box = true;
     bool m_has_border = true;
     bool m_takes_focus = true;
