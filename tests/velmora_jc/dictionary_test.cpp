@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QTest>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class Dictionary : public WindowTest {
 protected:
@@ -258,6 +260,9 @@ TEST_F(Dictionary, ShowsAFeeOfTheLongestNameWholeInItsListAndTree)
     }
     EXPECT_THAT(cut_texts(dictionary.outer()), IsEmpty());
     screenshot("dictionary_longest_name");
+    click("cb_1");
+    EXPECT_THAT(last_print(), AllOf(Includes(name + " mmmmmmmmmm " + name), Not(Includes("…"))));
+    screenshot_print("dictionary_longest_name");
 }
 
 TEST_F(Dictionary, TheListIsPrintedAndTheBarSharesOutTheWidth)

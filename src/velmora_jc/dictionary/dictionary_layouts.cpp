@@ -29,6 +29,8 @@ Layout dw_velmora_fy_dictionary_list()
         {"父编码", 70, field("f_item_iden").limited_to(20)},
         {"备注", 268, field("remark").editable(90).limited_to(20)},
     });
+    // Wider than a page is tall, the list goes across it, in a type as large as a narrower list had on a page upright.
+    layout.print.orientation = Orientation::landscape;
     const int width = layout.width();
     layout.add(Band::header, {rule(0, layout.height(Band::header) - 1, width).named("l_1")});
     layout.add(Band::detail, {current_row_rule(width).named("l_3")});
