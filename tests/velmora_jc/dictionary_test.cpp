@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
+#include <QToolTip>
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -259,6 +260,18 @@ TEST_F(Dictionary, ShowsAFeeOfTheLongestNameWholeInItsListAndTree)
         EXPECT_THAT(cut_short_cells(list), IsEmpty()) << column;
     }
     EXPECT_THAT(cut_texts(dictionary.outer()), IsEmpty());
+    // Where the pane's edge cuts a label, the pointer resting on it shows it whole.
+    auto& tree = control<Tree>("tv_1");
+    const auto tooltip_of = [&](const QString& code) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint center = tree.reveal(tree.find_data(code)).center();
+        QHelpEvent rest(QEvent::ToolTip, center, tree.viewport()->mapToGlobal(center));
+        QCoreApplication::sendEvent(tree.viewport(), &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltip_of("010101"), name + "(010101)");
+    EXPECT_EQ(tooltip_of("0101"), "");
     screenshot("dictionary_longest_name");
     click("cb_1");
     EXPECT_THAT(last_print(), AllOf(Includes(name + " mmmmmmmmmm " + name), Not(Includes("…"))));
