@@ -1,4 +1,5 @@
 #include "programs/common/libraries.h"
+#include "programs/longest_values.h"
 #include "support/cut_texts.h"
 #include "support/desktop.h"
 #include "support/window_test.h"
@@ -8,6 +9,7 @@
 #include "velmora_manager/billing/checkout.h"
 #include "velmora_manager/settlement/settlement.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QScreen>
 #include <QScrollBar>
@@ -119,8 +121,33 @@ QStringList out_of_sight(Window& window)
     return cut;
 }
 
+/// Whether `grid` lacks the room for all its columns at their longest only because its window already reaches across
+/// all the room that it has, beside the panes that it must show as well: as a console's fee list beside the bill's
+/// lines, which come first, or 字典维护's list beside its tree. Such a list must still show its first name whole at
+/// its start, and scrolls across for what lies right of it.
+bool lacks_the_room_of_the_screen(Window& window, const Grid& grid)
+{
+    const int room =
+        window.is_in_frame() ? window.outer().parentWidget()->width() : window.screen()->availableGeometry().width();
+    if (window.outer().frameGeometry().right() < room - 1)
+        return false;
+    const Layout& list = grid.definition();
+    const Element* name = nullptr;
+    for (const Element& element : list.elements) {
+        if (element.kind == Element::Kind::field && element.band == Band::detail && element.visible &&
+            script_of(element.name) == Script::chinese && (!name || element.area.x() < name->area.x()))
+            name = &element;
+    }
+    const auto* view = grid.findChild<const QAbstractScrollArea*>();
+    const int shown = view ? view->viewport()->width() : grid.width();
+    EXPECT_TRUE(!name || (name->area.right() + 1) * list.zoom / 100 <= shown)
+        << qPrintable(grid.objectName() + ": " + (name ? name->name : QString())) << " reaches past " << shown;
+    return true;
+}
+
 /// The visible grids of the window that scroll across, so that a column of their rows is out of sight. The print
-/// preview shows its page as the paper has it, and the filter shows a corner of the caller's rows; they do not count.
+/// preview shows its page as the paper has it, the filter shows a corner of the caller's rows, and a list may lack the
+/// room that the screen has not; they do not count.
 QStringList grids_that_scroll_across(Window& window)
 {
     QStringList scrolling;
@@ -128,7 +155,7 @@ QStringList grids_that_scroll_across(Window& window)
         auto* grid = dynamic_cast<Grid*>(widget);
         const bool is_a_corner = window.class_name() == "w_filter" && widget->objectName() == "dw_2";
         if (!grid || window_of(grid) != &window || !grid->isVisible() || grid->definition().print.preview ||
-            is_a_corner)
+            is_a_corner || lacks_the_room_of_the_screen(window, *grid))
             continue;
         for (const QScrollBar* bar : grid->findChildren<QScrollBar*>()) {
             if (bar->orientation() == Qt::Horizontal && bar->maximum() > 0)
@@ -138,29 +165,36 @@ QStringList grids_that_scroll_across(Window& window)
     return scrolling;
 }
 
-/// Stores in the first row of each grid that has rows, in every number that it takes as typed, the widest value that
-/// its column holds and that the window accepts: the negative one, or else the positive one.
-void fill_with_widest_numbers(Window& window)
+/// Stores in the first row of each grid that has rows, in every column that it shows as typed or read, the longest
+/// value that the column holds: a name or 拼音码 of all its characters, and an amount or a quantity of all its digits.
+/// A number that the window takes as typed is the negative one, or else the positive one, where the window refuses
+/// that; numbers that the program hands out, and codes, stay as they are.
+void fill_with_longest_values(Window& window)
 {
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         auto* grid = dynamic_cast<Grid*>(widget);
-        if (!grid || !grid->isVisible() || grid->row_count() == 0 || grid->definition().read_only)
+        if (!grid || !grid->isVisible() || grid->row_count() == 0 || grid->definition().print.preview)
             continue;
-        for (const Element& element : grid->definition().elements) {
-            if (element.kind != Element::Kind::field || element.tab_order <= 0 || element.band != Band::detail ||
-                element.edit.kind != EditStyle::Kind::text || !element.edit.mask.isEmpty())
+        const Layout& layout = grid->definition();
+        for (const Element& element : layout.elements) {
+            if (element.kind != Element::Kind::field || element.band != Band::detail || !element.visible ||
+                element.edit.kind != EditStyle::Kind::text || !element.edit.mask.isEmpty() ||
+                layout.column_index(element.name) < 0)
                 continue;
-            const ColumnType& type = grid->definition().column(element.name).type;
-            if (type.kind != Value::Kind::number || type.width <= 0)
-                continue;
-            const int places = std::max(type.places, 0);
-            const QString nines = QString(type.width - places, '9') + (places > 0 ? "." + QString(places, '9') : "");
-            for (QString text : {"-" + nines, nines}) {
-                if (element.edit.limit > 0)
-                    text = text.left(element.edit.limit);
-                if (grid->itemchanged(Cell{1, element.name, text}) == 0) {
-                    grid->set_value(1, element.name, *type.parse(text));
-                    break;
+            const ColumnType& type = layout.column(element.name).type;
+            const bool is_typed = !layout.read_only && element.tab_order > 0;
+            const int limit = element.edit.limit > 0 ? element.edit.limit : type.width;
+            if (type.kind == Value::Kind::text && type.width > 0 && script_of(element.name) != Script::none) {
+                const QString text = longest_text(script_of(element.name), std::min(limit, type.width), grid->font());
+                grid->set_value(1, element.name, Value(text));
+            } else if (type.kind == Value::Kind::number && type.width > 0 && (is_typed || type.places > 0)) {
+                const QString negative = longest_number(type);
+                for (QString text : {negative, negative.mid(1)}) {
+                    text = is_typed ? text.left(limit) : text;
+                    if (!is_typed || grid->itemchanged(Cell{1, element.name, text}) == 0) {
+                        grid->set_value(1, element.name, *type.parse(text));
+                        break;
+                    }
                 }
             }
         }
@@ -213,7 +247,7 @@ protected:
 
     /// A night's business of "system" on top of the sample venue, so that the lists of open bills, checkouts and
     /// takings have rows: two bills checked out and settled, one checked out since, and one still open, the last two
-    /// with amounts of six figures.
+    /// with amounts of six figures; and a fee of the longest name, 拼音码 and price in the dictionary.
     void do_business()
     {
         Connection& database = sqlca();
@@ -235,6 +269,7 @@ protected:
         EXPECT_TRUE(settle_takings(database, "system"));
         EXPECT_TRUE(check_out(database, {bill_of(99), "system", DateTime::now()}));
         bill_of(99);
+        EXPECT_TRUE(store_longest_fee(database));
     }
 
 private:
@@ -255,19 +290,21 @@ TEST_F(EveryWindow, OpensOnTheSampleVenueAfterANightWithNoCaptionOrValueCutShort
     load_sample_venue();
     do_business();
     open_and_discard_each([this](Window& window) {
-        fill_with_widest_numbers(window);
+        fill_with_longest_values(window);
         screenshot(window.class_name());
         EXPECT_THAT(clipped_captions(window), IsEmpty());
     });
 }
 
-/// Fails where an open window reaches out of the screen or the frame, or shows a control or a text cut short; on a
-/// screen as wide as 1366 pixels, also where a grid must scroll across.
+/// Fails where an open window, with the longest values in its grids, reaches out of the screen or the frame, or shows a
+/// control or a text cut short; on a screen as wide as 1366 pixels, also where a grid must scroll across.
 void expect_every_window_whole()
 {
     const bool is_wide = QGuiApplication::primaryScreen()->availableSize().width() >= 1366;
     for (Window* shown : open_windows()) {
         SCOPED_TRACE(shown->class_name().toStdString());
+        fill_with_longest_values(*shown);
+        QCoreApplication::processEvents();
         EXPECT_THAT(out_of_sight(*shown), IsEmpty());
         EXPECT_THAT(cut_texts(shown->outer()), IsEmpty());
         if (is_wide) {
@@ -297,8 +334,8 @@ TEST_F(EveryWindow, FitsTheScreenWithEveryButtonAndFieldInSight)
     do_business();
     open_and_discard_each(
         [&](Window& window) {
-            screenshot("in_frame/" + window.class_name());
             expect_every_window_whole();
+            screenshot("in_frame/" + window.class_name());
             expect_list_view_whole(window);
         },
         {"w_main_window", "w_velmora_gl_01"});
@@ -315,8 +352,8 @@ TEST_F(EveryWindow, OpensTheConsoleWholeBesideEverySheet)
                 return;
             ASSERT_TRUE(open_window("w_velmora_gl_01"));
             settle();
-            screenshot("beside/" + window.class_name());
             expect_every_window_whole();
+            screenshot("beside/" + window.class_name());
             expect_list_view_whole(*find_window("w_velmora_gl_01"));
         },
         {"w_main_window"});
@@ -339,8 +376,8 @@ TEST_F(EveryWindow, OpensEachWindowByNameWholeAsTheFrameComesUp)
                 }));
                 QTest::qWait(100); // for what the window manager does after that
             }
-            screenshot("by_name/" + window.class_name());
             expect_every_window_whole();
+            screenshot("by_name/" + window.class_name());
             expect_list_view_whole(window);
         },
         {}, [&] { frame = open_window("w_main_window"); });

@@ -1,4 +1,5 @@
 #include "programs/installed_program_test.h"
+#include "programs/longest_values.h"
 #include "support/programs.h"
 
 #include <QFile>
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(, OpenByNameOnADesk, testing::Values(QSize(1366, 768), 
 TEST_P(OpenByNameOnADesk, ShowsEachWindowWholeInTheRoomThatTheMaximisedFrameHas)
 {
     const bool is_wide = GetParam().width() >= 1366;
+    ASSERT_TRUE(store_longest_fee(books));
     for (const QString window :
          {"w_kr_rz_inquire", "w_stop_jf_inquire", "w_velmora_gl_01", "w_velmora_gl", "w_jz_dj_bd"}) {
         SCOPED_TRACE(window.toStdString());

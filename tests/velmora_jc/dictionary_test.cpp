@@ -1,13 +1,18 @@
 #include "basic/windows/w_process_bar.h"
 #include "programs/common/libraries.h"
+#include "support/cut_texts.h"
+#include "support/painted_texts.h"
 #include "support/window_test.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
+#include <QToolTip>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class Dictionary : public WindowTest {
 protected:
@@ -252,6 +257,44 @@ TEST_F(Dictionary, OnlyAnItemWithoutStoredChildrenIsDeleted)
     EXPECT_THAT(stored(), ElementsAre("01|酒水|N", "0101|啤酒|Y", "010101|纯生|Y"));
     click("cb_2");
     EXPECT_FALSE(is_open("w_velmora_dictionary"));
+}
+
+// A fee of the longest name, 拼音码, 俗名 and 备注 that the dictionary takes shows whole in the list, which scrolls
+// across to what lies right of its name where the screen lacks the room, and in the tree, which scrolls across to it.
+TEST_F(Dictionary, ShowsAFeeOfTheLongestNameWholeInItsListAndTree)
+{
+    const QString name = "芝华士十八年苏格兰威士忌礼盒装七百毫升瓶";
+    sql("update velmora_fy_dictionary set fy_name = :name, fy_ename = :name, remark = :name, pym = 'mmmmmmmmmm'"
+        " where item_iden = '010101'",
+        {{"name", name}});
+    Window& dictionary = *open("w_velmora_dictionary");
+    click_item("tv_1", "酒水(01)");
+    click_item("tv_1", "啤酒(0101)");
+    click_item("tv_1", name + "(010101)");
+    click_item("tv_1", "啤酒(0101)");
+    ASSERT_THAT(listed(), ElementsAre("010101|" + name));
+    Grid& list = grid("dw_1");
+    for (const char* column : {"fy_name", "pym", "fy_ename", "remark"}) {
+        list.reveal(1, column);
+        EXPECT_THAT(cut_short_cells(list), IsEmpty()) << column;
+    }
+    EXPECT_THAT(cut_texts(dictionary.outer()), IsEmpty());
+    // Where the pane's edge cuts a label, the pointer resting on it shows it whole.
+    auto& tree = control<Tree>("tv_1");
+    const auto tooltip_of = [&](const QString& code) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint center = tree.reveal(tree.find_data(code)).center();
+        QHelpEvent rest(QEvent::ToolTip, center, tree.viewport()->mapToGlobal(center));
+        QCoreApplication::sendEvent(tree.viewport(), &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltip_of("010101"), name + "(010101)");
+    EXPECT_EQ(tooltip_of("0101"), "");
+    screenshot("dictionary_longest_name");
+    click("cb_1");
+    EXPECT_THAT(last_print(), AllOf(Includes(name + " mmmmmmmmmm " + name), Not(Includes("…"))));
+    screenshot_print("dictionary_longest_name");
 }
 
 TEST_F(Dictionary, TheListIsPrintedAndTheBarSharesOutTheWidth)

@@ -1,8 +1,13 @@
 #include "basic/goods/goods_layouts.h"
 
+#include <array>
+
 namespace {
 
 using enum Column::Role;
+
+// Names hold all the characters that their columns take, 40, 30 or 20 of them, and a 拼音码 its 20 letters: a list
+// column of a name is 13 pixels to a character and 8 beside, a 拼音码's 12 to a letter.
 
 Layout::ListColumn row_number()
 {
@@ -71,8 +76,8 @@ Layout named_dishes(const QString& condition, std::vector<Layout::ListColumn> co
         .read_only = true,
     };
     columns.insert(columns.end(), {{"菜品编号", 90, field("dish_dish_code")},
-                                   {"菜品名称", 150, field("dish_dish_name")},
-                                   {"菜品类别", 90, field("dish_type_typename")}});
+                                   {"菜品名称", 528, field("dish_dish_name")},
+                                   {"菜品类别", 398, field("dish_type_typename")}});
     layout.add_columns(columns);
     return layout;
 }
@@ -92,8 +97,8 @@ Layout dw_goods_input()
     layout.add_columns({row_number(),
                         {"类别编码", 90, field("goods_iden").editable(10).limited_to(20)},
                         {"助记码", 80, field("goods_code").editable(20).limited_to(20)},
-                        {"物品名称", 130, field("goods_name").editable(30).limited_to(40)},
-                        {"拼音码(小写)", 95, field("pym").editable(40).limited_to(20)},
+                        {"物品名称", 528, field("goods_name").editable(30).limited_to(40)},
+                        {"拼音码(小写)", 240, field("pym").editable(40).limited_to(20)},
                         {"单位", 55, field("goods_unit").editable(50).limited_to(10)},
                         {"明细", 45, field("is_mx").check_box("Y", "N")},
                         delete_button()});
@@ -105,8 +110,8 @@ Layout dw_pc_goods()
     Layout layout = goods_rows({});
     layout.read_only = true;
     layout.add_columns({{"物料编号", 75, field("goods_iden")},
-                        {"物品名称", 95, field("goods_name")},
-                        {"拼音码", 55, field("pym")},
+                        {"物品名称", 528, field("goods_name")},
+                        {"拼音码", 240, field("pym")},
                         {"单位", 45, field("goods_unit")}});
     return layout;
 }
@@ -127,7 +132,7 @@ Layout dw_cplb()
     add_printed_columns(layout, "菜品类别",
                         {row_number(),
                          {"类别编码", 200, field("typecode").editable(10).limited_to(10)},
-                         {"类别名称", 390, field("typename").editable(20).limited_to(30)}});
+                         {"类别名称", 398, field("typename").editable(20).limited_to(30)}});
     return layout;
 }
 
@@ -135,7 +140,7 @@ Layout dw_mx_cplb_list()
 {
     Layout layout = dish_type_rows();
     layout.read_only = true;
-    layout.add_columns({{"类别编码", 75, field("typecode")}, {"类别名称", 120, field("typename")}});
+    layout.add_columns({{"类别编码", 75, field("typecode")}, {"类别名称", 398, field("typename")}});
     return layout;
 }
 
@@ -156,7 +161,7 @@ Layout dw_mx_cpmx()
     add_printed_columns(layout, "菜品明细",
                         {row_number(),
                          {"菜品编号", 90, field("dish_code").editable(10).limited_to(20)},
-                         {"菜品名称", 170, field("dish_name").editable(20).limited_to(40)},
+                         {"菜品名称", 528, field("dish_name").editable(20).limited_to(40)},
                          {"菜品类别", 75, field("typecode")},
                          {"收银码", 75, field("poscode").editable(30).limited_to(20)},
                          {"特色菜", 60, field("isspecial").editable(40).check_box("1", "0")},
@@ -187,7 +192,7 @@ Layout dw_pc_detail()
     layout.add_columns({row_number(),
                         {"菜品编号", 80, field("dish_code")},
                         {"物料编号", 90, field("goods_iden").editable(10).limited_to(20)},
-                        {"物品名称", 150, field("goods_goods_name")},
+                        {"物品名称", 528, field("goods_goods_name")},
                         {"单位", 70, field("goods_unit").editable(20).limited_to(10)},
                         delete_button()});
     return layout;
@@ -197,12 +202,13 @@ Layout dw_pc_cp_find()
 {
     Layout layout{.style = Layout::Style::banded, .columns = named_dish_columns()};
     const QStringList labels{"菜品编号", "菜品名称", "菜品类别"};
+    const std::array widths{120, 528, 398}; // the dish's name and its category's whole
     for (int index = 0; index < labels.size(); ++index) {
         const Column& column = layout.columns.at(index);
         const int y = 3 + 27 * index;
+        Element entry = field(column.name).editable(10 + index).limited_to(column.type.width).bordered();
         layout.add(Band::detail,
-                   {text_element(column.name + "_t", labels[index]).at(0, y, 68),
-                    field(column.name).editable(10 + index).limited_to(column.type.width).bordered().at(68, y, 120)});
+                   {text_element(column.name + "_t", labels[index]).at(0, y, 68), entry.at(68, y, widths.at(index))});
     }
     return layout;
 }
@@ -226,7 +232,7 @@ Layout dw_shift()
     add_printed_columns(layout, "班次设定",
                         {row_number(),
                          {"班次编号", 100, field("shift_code").editable(10).limited_to(10)},
-                         {"班次名称", 190, field("shift_name").editable(20).limited_to(40)},
+                         {"班次名称", 528, field("shift_name").editable(20).limited_to(40)},
                          {"开始时间", 150, field("d_start").editable(30).masked(minute).format_as(minute)},
                          {"结束时间", 150, field("d_end").editable(40).masked(minute).format_as(minute)}});
     return layout;

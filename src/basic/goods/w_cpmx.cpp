@@ -6,7 +6,10 @@
 w_cpmx::w_cpmx() : CateringSheet("菜品明细")
 {
     set_size(4400, 1996);
-    gb_2->setFixedWidth(260);
+    // The categories' and the dishes' names show whole where the screen has the room; where it has not, the dishes
+    // give way first.
+    prefer_width(*dw_1, dw_1->whole_width(), dw_1->whole_width_to("dish_name"));
+    prefer_width(*dw_2, dw_2->whole_width());
     setLayout(down({grow(across({holding(gb_2, dw_2), grow(holding(gb_1, dw_1))})), button_row()}));
     set_tab_order({dw_1, cb_4});
 

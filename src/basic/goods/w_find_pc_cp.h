@@ -12,5 +12,8 @@ public:
         dw_2->set_layout("dw_pc_cp_find");
         dw_2->setMinimumHeight(dw_2->definition().height(Band::detail) + 6);
         dw_1->lng_select = dw_2->lng_select = u_mydatawindow::Selection::none;
+        // The longest dish and category names show whole where the screen has the room.
+        prefer_width(*dw_2, dw_2->whole_width());
+        prefer_width(*dw_1, dw_1->whole_width());
     }
 };

@@ -16,6 +16,7 @@ w_goods::w_goods() : CateringSheet("物品设置")
     gb_2->setFixedWidth(254);
     setLayout(across({holding(gb_2, tv_1), grow(down({grow(holding(gb_1, dw_1)), button_row()}))}));
     set_tab_order({tv_1, dw_1, cb_4, cb_3, cb_5, cb_close});
+    prefer_width(*dw_1, dw_1->whole_width()); // for its longest names, where the screen has the room
 
     dw_1->constructor += [this] { set_up_list(); };
     tv_1->constructor += [this] {

@@ -39,6 +39,10 @@ void w_pc::arrange()
                     grow(across({down({grow(holding(gb_2, stacked({tv_1, dw_3}))), across({cbx_1, sle_1})}),
                                  grow(holding(gb_1, dw_1))}))}));
     set_tab_order({dw_1, sle_1, dw_3, cb_3, cb_4, cb_5, cb_close});
+    // The dish and its goods show their longest names whole where the screen has the room; where it has not, the dish
+    // above gives way first, down to its name, and scrolls across for its category.
+    prefer_width(*dw_2, dw_2->whole_width(), dw_2->whole_width_to("dish_dish_name"));
+    prefer_width(*dw_1, dw_1->whole_width());
 }
 
 void w_pc::set_up_lines()

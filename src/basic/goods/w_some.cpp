@@ -39,6 +39,7 @@ void w_some::arrange()
     set_size(3700, 1996);
     setLayout(down({grow(holding(gb_1, tab_1)), button_row()}));
     set_tab_order({tab_1->tabBar(), dw_1, dw_2, dw_3, cb_4, cb_3, cb_5, cb_2, cb_close});
+    prefer_width(*dw_1, dw_1->whole_width()); // for the longest shift names, where the screen has the room
 }
 
 void w_some::set_up_lists()

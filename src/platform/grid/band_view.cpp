@@ -82,14 +82,8 @@ private:
         return viewport()->rect().adjusted(0, height_of(Band::header), 0, -height_of(Band::footer));
     }
 
-    /// At its own size, a layout that is a little too wide gives way before a scroll bar appears.
-    BandPlace place(int top) const
-    {
-        const double fit = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width();
-        const double narrowing = fit / std::max(1, design().width());
-        const bool gives_way = design().zoom == 100 && design().width() > viewport()->width() && narrowing >= 0.6;
-        return {{-scrolled_by().x(), top}, design().zoom / 100.0, gives_way ? narrowing : 1};
-    }
+    /// A layout wider than the view scrolls across: its texts keep their font, and narrowing it would cut them short.
+    BandPlace place(int top) const { return {{-scrolled_by().x(), top}, design().zoom / 100.0}; }
 
     PageSpan rows_in_view() const
     {

@@ -215,6 +215,13 @@ int Grid::whole_width() const
            style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
+int Grid::whole_width_to(const QString& column) const
+{
+    const Element* last = definition().find(column);
+    const int beyond = last ? definition().width() - last->area.right() - 1 : 0;
+    return whole_width() - beyond * definition().zoom / 100;
+}
+
 QSize Grid::sizeHint() const
 {
     return {240, 120};

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class CellEditor;
+class QHelpEvent;
 class GridView;
 
 /// What lies under the pointer in a grid.
@@ -89,6 +90,9 @@ public:
 
     /// How wide the grid must be to show its columns whole, beside a vertical scroll bar.
     int whole_width() const;
+    /// How wide the grid must be to show whole its columns up to `column`, that one included: the narrowest to which
+    /// it may give way, scrolling across for the rest, and still show what it is about.
+    int whole_width_to(const QString& column) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -107,6 +111,8 @@ protected:
 
 private:
     GridView& view() const;
+    /// Shows the whole text of a cell that is drawn cut short, where the pointer rests on it.
+    bool show_whole_text(QWidget& surface, const QHelpEvent& rest);
     void refresh();
     void replace_view(std::unique_ptr<GridView> next);
 

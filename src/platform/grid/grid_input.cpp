@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QToolTip>
 
 namespace {
 
@@ -307,6 +308,8 @@ bool Grid::eventFilter(QObject* receiver, QEvent* event)
         event->ignore();
         return true;
     }
+    if (event->type() == QEvent::ToolTip && m_view->widget().isAncestorOf(static_cast<QWidget*>(receiver)))
+        return show_whole_text(*static_cast<QWidget*>(receiver), *static_cast<QHelpEvent*>(event));
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse || !m_view->widget().isAncestorOf(static_cast<QWidget*>(receiver)))
         return false;
@@ -314,6 +317,24 @@ bool Grid::eventFilter(QObject* receiver, QEvent* event)
     hit.modifiers = mouse->modifiers();
     dispatch([&] { use_mouse(*mouse, hit, is_editor); });
     return !is_editor;
+}
+
+bool Grid::show_whole_text(QWidget& surface, const QHelpEvent& rest)
+{
+    const QPoint point = surface.mapTo(&view().widget(), rest.pos());
+    const Hit hit = view().hit_at(point);
+    std::optional<Primitive> shown = hit.element ? primitive_of(*this, *hit.element, hit.row) : std::nullopt;
+    if (shown) {
+        shown->area = view().area_of(hit.row, *hit.element);
+        shown->zoom = definition().zoom / 100.0;
+    }
+    if (!shown || shown->area.isEmpty() || !is_cut_short(*shown)) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(rest.globalPos(), shown->text, &surface,
+                       QRect(surface.mapFrom(&view().widget(), shown->area.topLeft()), shown->area.size()));
+    return true;
 }
 
 void Grid::use_mouse(const QMouseEvent& event, const Hit& hit, bool on_editor)

@@ -61,6 +61,12 @@ void Layout::add_columns(const std::vector<ListColumn>& list)
     }
 }
 
+int Layout::yield() const
+{
+    const Element* column = style == Style::ruled ? find(yielding.column) : nullptr;
+    return column ? std::max(column->area.width() - yielding.narrowest, 0) : 0;
+}
+
 Element Layout::under(const QString& name, Element element, int y) const
 {
     const Element* above = find(name);

@@ -46,6 +46,13 @@ struct Layout {
     QColor background = Qt::white;
     bool read_only = false;
     int zoom = 100; ///< per cent, outside the preview
+    /// A column of a ruled grid that narrows, down to `narrowest`, where the grid lacks room for all its columns,
+    /// before the grid scrolls across: the cut texts of a long name show whole under the pointer, and the columns right
+    /// of it stay in sight.
+    struct Yielding {
+        QString column;
+        int narrowest = 0;
+    } yielding;
     PrintSettings print;
     std::vector<Element> elements;
     std::array<int, 4> band_heights{};
@@ -54,6 +61,8 @@ struct Layout {
     void set_height(Band band, int height) { band_heights.at(static_cast<std::size_t>(band)) = height; }
     /// The right edge of what is shown.
     int width() const;
+    /// How much the yielding column may give up.
+    int yield() const;
 
     /// Puts elements into a band, which grows to hold them.
     void add(Band band, const std::vector<Element>& added);

@@ -22,7 +22,11 @@ public:
 
     void rows_changed() override
     {
-        const QSize beyond = content_size() - viewport()->size();
+        // Bars that an earlier, larger content brought up must not keep themselves up by the room that they take.
+        const QSize content = content_size();
+        const QSize whole = maximumViewportSize();
+        const bool fits = content.width() <= whole.width() && content.height() <= whole.height();
+        const QSize beyond = fits ? QSize(0, 0) : content - viewport()->size();
         set_up(*horizontalScrollBar(), beyond.width(), viewport()->width());
         set_up(*verticalScrollBar(), beyond.height(), viewport()->height());
         repaint_all();

@@ -13,14 +13,19 @@ constexpr int padding = 4;
 constexpr int arrow_width = 16;
 const QColor border_color(110, 110, 110);
 
+bool wraps(const QRect& area, const QString& text, const QFontMetricsF& metrics)
+{
+    return area.height() >= 2 * metrics.height() &&
+           (text.contains('\n') || metrics.horizontalAdvance(text) > area.width());
+}
+
 /// Text is always set in its element's own font, so that a column's values stay alike and a value that is too wide
 /// shows as cut short ("…") instead of passing for a smaller one. A text that has room for lines wraps.
 void paint_text(QPainter& painter, const QRect& area, const QString& text, const QFont& font, Qt::Alignment alignment)
 {
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    if (area.height() >= 2 * metrics.height() &&
-        (text.contains('\n') || metrics.horizontalAdvance(text) > area.width()))
+    if (wraps(area, text, metrics))
         return painter.drawText(area, static_cast<int>(alignment) | Qt::AlignVCenter | Qt::TextWordWrap, text);
     // The text may reach into the padding.
     painter.drawText(area, static_cast<int>(alignment) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
@@ -80,8 +85,13 @@ void paint_button(QPainter& painter, const Primitive& primitive)
     QApplication::style()->drawControl(QStyle::CE_PushButton, &button, &painter);
 }
 
-/// Draws a drop-down's arrow at the right end, where its editor has its own, and answers the room left for the text.
-QRect paint_arrow(QPainter& painter, const Primitive& primitive)
+bool shows_arrow(const Element& element)
+{
+    return element.edit.kind == EditStyle::Kind::drop_down && element.edit.shows_arrow;
+}
+
+/// Draws a drop-down's arrow at the right end, where its editor has its own.
+void paint_arrow(QPainter& painter, const Primitive& primitive)
 {
     const int width = qRound(arrow_width * primitive.zoom);
     QStyleOption arrow;
@@ -89,7 +99,13 @@ QRect paint_arrow(QPainter& painter, const Primitive& primitive)
     arrow.state = QStyle::State_Enabled;
     arrow.palette.setColor(QPalette::ButtonText, primitive.color);
     QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter);
-    return primitive.area.adjusted(0, 0, -width, 0);
+}
+
+/// Where a primitive's text goes: its area within the padding, left of a drop-down's arrow.
+QRect text_room(const Primitive& primitive)
+{
+    const int arrow = shows_arrow(*primitive.element) ? qRound(arrow_width * primitive.zoom) : 0;
+    return primitive.area.adjusted(padding, 0, -padding - arrow, 0);
 }
 
 void paint_content(QPainter& painter, const Primitive& primitive)
@@ -105,10 +121,10 @@ void paint_content(QPainter& painter, const Primitive& primitive)
         return paint_check_box(painter, primitive);
     if (element.edit.kind == EditStyle::Kind::radio_buttons)
         return paint_radio_buttons(painter, primitive);
-    const bool shows_arrow = element.edit.kind == EditStyle::Kind::drop_down && element.edit.shows_arrow;
-    const QRect text_area = shows_arrow ? paint_arrow(painter, primitive) : primitive.area;
+    if (shows_arrow(element))
+        paint_arrow(painter, primitive);
     painter.setPen(primitive.color);
-    paint_text(painter, text_area.adjusted(padding, 0, -padding, 0), primitive.text, font_of(element, primitive.zoom),
+    paint_text(painter, text_room(primitive), primitive.text, font_of(element, primitive.zoom),
                alignment_of(element, primitive.value.kind()));
 }
 
@@ -116,7 +132,16 @@ void paint_content(QPainter& painter, const Primitive& primitive)
 
 QRect BandPlace::map(const QRect& designed) const
 {
-    const auto point = [&](int x, int y) { return origin + QPoint(qRound(x * zoom * widening), qRound(y * zoom)); };
+    const auto yielded = [&](int x) {
+        if (given <= 0 || x <= yield_from)
+            return double(x);
+        if (x >= yield_to)
+            return double(x - given);
+        return yield_from + (x - yield_from) * double(yield_to - yield_from - given) / (yield_to - yield_from);
+    };
+    const auto point = [&](int x, int y) {
+        return origin + QPoint(qRound(yielded(x) * zoom * widening), qRound(y * zoom));
+    };
     const QPoint top_left = point(designed.x(), designed.y());
     const QPoint extent = point(designed.right() + 1, designed.bottom() + 1) - top_left;
     return {top_left, QSize(extent.x(), extent.y()).expandedTo({1, 1})};
@@ -180,6 +205,21 @@ void paint(QPainter& painter, const Primitive& primitive)
     }
     paint_content(painter, primitive);
     painter.restore();
+}
+
+bool is_cut_short(const Primitive& primitive)
+{
+    const Element& element = *primitive.element;
+    const bool shows_text = element.kind != Element::Kind::line && element.kind != Element::Kind::picture &&
+                            element.kind != Element::Kind::button && element.edit.kind != EditStyle::Kind::check_box &&
+                            element.edit.kind != EditStyle::Kind::radio_buttons;
+    if (!shows_text || primitive.text.isEmpty())
+        return false;
+    const QRect room = text_room(primitive);
+    const QFontMetricsF metrics(font_of(element, primitive.zoom));
+    return wraps(room, primitive.text, metrics)
+               ? metrics.boundingRect(room, Qt::TextWordWrap, primitive.text).height() > room.height()
+               : metrics.horizontalAdvance(primitive.text) > room.width() + padding;
 }
 
 QFont font_of(const Element& element, double zoom)

@@ -23,6 +23,10 @@ struct BandPlace {
     QPoint origin;
     double zoom = 1;
     double widening = 1; ///< across only, on top of the zoom
+    /// Designed pixels that the designed span [yield_from, yield_to) gives up, so that it and all right of it move in.
+    int yield_from = 0;
+    int yield_to = 0;
+    int given = 0;
 
     QRect map(const QRect& designed) const;
 };
@@ -38,5 +42,7 @@ const Primitive* primitive_at(const Primitives& primitives, QPoint point);
 /// The one painter for the screen, the preview and paper.
 void paint(QPainter& painter, const Primitive& primitive);
 QFont font_of(const Element& element, double zoom);
+/// Whether the primitive's text does not fit its area, so that it is drawn cut short.
+bool is_cut_short(const Primitive& primitive);
 /// Numbers stand right unless the element says otherwise.
 Qt::Alignment alignment_of(const Element& element, Value::Kind kind);

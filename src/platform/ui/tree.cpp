@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSet>
+#include <QToolTip>
 
 class Tree::Node : public QTreeWidgetItem {
 public:
@@ -20,6 +21,9 @@ Tree::Tree(const QStringList& pictures)
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setIconSize({16, 16});
+    // A label wider than the pane is never cut short: the tree scrolls across to it.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     set_pictures(pictures);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
         for (const QTreeWidgetItem* changed : {before, now}) {
@@ -222,4 +226,21 @@ void build_tree(Tree& tree, TreeHandle parent, const Value& code, const std::vec
             path.push_back({handle, row_code});
         }
     }
+}
+
+bool Tree::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return ControlOf<QTreeWidget>::viewportEvent(event);
+    const auto& rest = static_cast<const QHelpEvent&>(*event);
+    const QTreeWidgetItem* under = itemAt(rest.pos());
+    const QModelIndex index = under ? indexFromItem(under) : QModelIndex();
+    QRect shown = under ? visualItemRect(under) : QRect();
+    if (under)
+        shown.setWidth(sizeHintForIndex(index).width()); // the label's own, not its column's
+    if (under && (shown.left() < 0 || shown.right() >= viewport()->width()))
+        QToolTip::showText(rest.globalPos(), under->text(0), viewport(), shown);
+    else
+        QToolTip::hideText();
+    return true;
 }

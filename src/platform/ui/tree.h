@@ -54,6 +54,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    /// A label that runs past the pane's edge shows whole where the pointer rests on it.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     class Node;

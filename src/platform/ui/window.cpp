@@ -67,7 +67,7 @@ void Window::center_on_screen()
 {
     fit_controls(room());
     const QRect area = m_sheet_border ? m_sheet_border->parentWidget()->rect() : screen()->availableGeometry();
-    const QSize free = (area.size() - outer().size()).expandedTo({0, 0});
+    const QSize free = (area.size() - (m_sheet_border ? outer().size() : frameGeometry().size())).expandedTo({0, 0});
     move_to(area.topLeft() + QPoint(free.width() / 2, free.height() / 2));
 }
 
@@ -117,15 +117,31 @@ void tell_layouts_from(QWidget* control, const QWidget* outermost)
 
 } // namespace
 
-void Window::prefer_width(QWidget& control, int width)
+void Window::prefer_width(QWidget& control, int width, int narrowest)
 {
     control.setMinimumWidth(width);
-    m_preferring.push_back({&control, width});
+    m_preferring.push_back({&control, width, narrowest});
+}
+
+void Window::stop_preferring(QWidget& control, int width)
+{
+    std::erase_if(m_preferring, [&](const Preference& preference) { return preference.control == &control; });
+    control.setMinimumWidth(width);
+    tell_layouts_from(&control, outer().parentWidget());
+}
+
+void Window::fit_within_frame()
+{
+    if (!m_sheet_border && is_open() && !isMaximized() && !screen()->availableGeometry().contains(frameGeometry()))
+        center_on_screen();
 }
 
 QSize Window::room() const
 {
-    return m_sheet_border ? m_sheet_border->parentWidget()->size() : screen()->availableGeometry().size();
+    if (m_sheet_border)
+        return m_sheet_border->parentWidget()->size();
+    // Less the window manager's frame, once it is known.
+    return screen()->availableGeometry().size() - (frameGeometry().size() - size());
 }
 
 void Window::fit_controls(QSize room)
@@ -145,18 +161,25 @@ void Window::fit_controls(QSize room)
 
 bool Window::give_way(int shortfall)
 {
-    bool gave_way = false;
     for (const Preference& preference : m_preferring) {
         QWidget* control = preference.control;
-        const int width =
-            control ? std::max(control->minimumWidth() - shortfall, control->minimumSizeHint().width()) : 0;
+        const int narrowest = control ? std::max(control->minimumSizeHint().width(), preference.narrowest) : 0;
+        const int width = control ? std::max(control->minimumWidth() - shortfall, narrowest) : 0;
         if (!control || width >= control->minimumWidth())
             continue;
         control->setMinimumWidth(width);
-        gave_way = true;
         tell_layouts_from(control, outer().parentWidget());
+        // Controls that share the same room, as the pages of a stack, give way together.
+        for (const Preference& twin : m_preferring) {
+            if (twin.control && twin.control != control && twin.width == preference.width &&
+                twin.narrowest == preference.narrowest && twin.control->minimumWidth() > width) {
+                twin.control->setMinimumWidth(std::max(width, twin.control->minimumSizeHint().width()));
+                tell_layouts_from(twin.control, outer().parentWidget());
+            }
+        }
+        return true;
     }
-    return gave_way;
+    return false;
 }
 
 void Window::grow_into(QSize room)
@@ -195,6 +218,10 @@ void Window::appear()
         application().wait_until_shown_windows_drawn();
     outer().show();
     show();
+    // The window manager's frame is known once the window shows, or soon after: a window that its frame pushes past
+    // the screen fits again.
+    m_awaits_its_frame = !m_sheet_border && frameGeometry() == geometry();
+    fit_within_frame();
     if (m_takes_focus)
         bring_to_front();
 
@@ -231,6 +258,11 @@ bool Window::event(QEvent* event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Resize && is_open())
         resized(size());
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_awaits_its_frame &&
+        frameGeometry() != geometry()) {
+        m_awaits_its_frame = false;
+        fit_within_frame();
+    }
     return handled;
 }
 

@@ -62,8 +62,11 @@ protected:
     /// the screen, or a sheet within the frame's client area.
     void set_size(int width, int height);
     /// Gives `control` `width` pixels, as a minimum width does, where the screen or the frame has room for them.
-    /// Where it has not, the control gives way as far as the window must to fit: a grid then scrolls.
-    void prefer_width(QWidget& control, int width);
+    /// Where it has not, the control gives way as far as the window must to fit, down to `narrowest` or its minimum
+    /// size hint: a grid then scrolls. Controls give way in the order in which they were given their preference.
+    void prefer_width(QWidget& control, int width, int narrowest = 0);
+    /// The control keeps no preferred width, and needs `width` at least: as where the operator moves a splitter.
+    void stop_preferring(QWidget& control, int width);
     /// The designed size is then the one to which the window is restored.
     void open_maximized() { m_opens_maximized = true; }
     void remove_close_box() { m_has_close_box = false; }
@@ -94,8 +97,11 @@ private:
     QSize room() const;
     /// Makes the window as large as its controls need, and no larger than `room` where they can do with less.
     void fit_controls(QSize room);
-    /// Takes `shortfall` pixels from each preferred width that still has some to give, and answers whether one had.
+    /// Takes up to `shortfall` pixels from the first preferred width that still has some to give, and answers whether
+    /// one had.
     bool give_way(int shortfall);
+    /// Fits a window again that the window manager's frame around it pushes past the screen.
+    void fit_within_frame();
     /// A sheet that its room once made smaller than it wants to be takes what `room` now has, with its controls at
     /// their preferred widths again where that is enough: the frame's client area grows, for instance, when the
     /// window manager maximises the frame after the sheet has opened.
@@ -105,6 +111,7 @@ private:
 
     Kind m_kind = Kind::separate;
     Phase m_phase = Phase::opening;
+    bool m_awaits_its_frame = false; ///< shown before the window manager told of its frame
     bool m_has_close_box = true;
     bool m_has_border = true;
     bool m_takes_focus = true;
@@ -115,6 +122,7 @@ private:
     struct Preference {
         QPointer<QWidget> control;
         int width;
+        int narrowest;
     };
     std::vector<Preference> m_preferring;
     QSize m_wanted;                ///< what the window takes where its room allows: designed, and grown to its controls

@@ -11,10 +11,11 @@ Layout d_m_5_5_user_password()
                       {"password", ColumnType::text(128)},
                       {"username", ColumnType::text(20)},
                       {"default_flag", ColumnType::text(1)}}; // filled in by OperatorList
+    // The name holds its 20 characters.
     layout.add_columns({
         {"序号", 40, computed("xh", "getrow()").centered()},
         {"用户", 84, field("userid")},
-        {"用户名称", 90, field("username")},
+        {"用户名称", 268, field("username")},
         {"缺省标志", 66, computed("compute_1", "default_flag").centered()},
         {"密码", 116, computed("password_mask", "'***************'")},
     });

@@ -54,7 +54,10 @@ OperatorRightsWindow::OperatorRightsWindow()
 
 void OperatorRightsWindow::fill_boxes()
 {
-    holding(gb_1, dw_1)->setMinimumWidth(430);
+    holding(gb_1, dw_1);
+    // The operators' names show whole where the screen has the room; where it has not, the list gives way, no
+    // narrower than it always was.
+    prefer_width(*dw_1, dw_1->whole_width(), 418);
     holding(gb_2, tv_1);
     holding(gb_3, down({st_3, st_1, st_2}))->layout()->setSpacing(2);
 }

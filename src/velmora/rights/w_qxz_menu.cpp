@@ -9,7 +9,7 @@ Layout d_qxz_menu_app_list()
     Layout layout;
     layout.query = "select code, name from app order by code nulls first, name nulls first";
     layout.columns = {{"code", ColumnType::text(10)}, {"name", ColumnType::text(30)}};
-    layout.add_columns({{"代码", 50, field("code")}, {"名称", 150, field("name")}});
+    layout.add_columns({{"代码", 50, field("code")}, {"名称", 398, field("name")}});
     return layout;
 }
 
@@ -24,7 +24,7 @@ w_qxz_menu::w_qxz_menu()
     resize(680, 560);
     dw_qxz_menu->hide();
     dw_qxz_menu->set_connection(sqlca());
-    gb_1->setFixedWidth(240);
+    prefer_width(*dw_1, dw_1->whole_width()); // the module names whole, where the screen has the room
     setLayout(down(
         {grow(across({holding(gb_1, dw_1), grow(holding(gb_2, tv_1))})), across({gap(), rb_1, rb_2, cb_1, cb_close})}));
     set_tab_order({dw_1, tv_1, rb_1, rb_2, cb_1, cb_close});

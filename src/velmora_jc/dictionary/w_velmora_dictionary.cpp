@@ -58,6 +58,9 @@ void w_velmora_dictionary::arrange()
     panes->setSpacing(0);
     setLayout(down({grow(panes), across({down({st_1, st_2}), gap(), cb_4, cb_3, cb_5, cb_1, cb_2})}));
     set_tab_order({tv_1, dw_1, cb_4, cb_3, cb_5, cb_1, cb_2});
+    // The list takes the room that its longest names need where the screen has it, and gives way no further than to
+    // show the name and 拼音码 whole, scrolling across for the rest.
+    prefer_width(*dw_1, dw_1->whole_width(), dw_1->whole_width_to("pym"));
 }
 
 void w_velmora_dictionary::set_up_splitter()
@@ -71,6 +74,9 @@ void w_velmora_dictionary::set_up_splitter()
     st_vertical->mousemove += [this](const Mouse& mouse) {
         if (!(mouse.buttons & Qt::LeftButton))
             return;
+        // The cashier's own split holds: the list gives up the room that it prefers, down to its name and 拼音码, and
+        // scrolls across for the rest.
+        stop_preferring(*dw_1, std::min(dw_1->minimumWidth(), dw_1->whole_width_to("pym")));
         const int widest = std::max(narrowest_pane, gb_2->width() + gb_1->width() - gb_1->minimumSizeHint().width());
         m_tree_width = std::clamp(st_vertical->x() + mouse.position.x() - gb_2->x(), narrowest_pane, widest);
         wf_resizepanel();

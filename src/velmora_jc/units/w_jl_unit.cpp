@@ -36,6 +36,7 @@ void w_jl_unit::arrange()
     set_font_size(st_1, 10, true);
     cb_close->hide();
     setLayout(down({grow(holding(gb_1, down({grow(dw_1), st_1}))), across({gap(), cb_4, cb_3, cb_5, cb_2, cb_1})}));
+    prefer_width(*dw_1, dw_1->whole_width()); // the longest unit names whole, where the screen has the room
     set_tab_order({dw_1, cb_4, cb_3, cb_5, cb_2, cb_1});
 }
 

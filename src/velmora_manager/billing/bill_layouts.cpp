@@ -57,13 +57,13 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
         .update_table = "velmora_fyk",
     };
     // Quantity, price and amount are wide enough for the widest that their columns hold: "-9999999999.99" and
-    // "-100000000000.00".
+    // "-100000000000.00"; the name for the 20 characters that a fee name takes, beside its arrow.
     // Deleting a fee item or a unit is allowed, and leaves its lines on their bills: such a line shows the name that it
     // stores, or none, and no unit. Without the item it has no price, so it keeps the amount that it was stored with
     // and its quantity stays as it is; what the console shows is then what the checkout records.
     layout.add_columns({
         {"序号", 36, field("max_iden").centered()},
-        {"名称", 116,
+        {"名称", 284,
          field("fy_iden").drop_down("dw_velmora_fy_list_display", "fy_name", "item_iden").unlisted_from("fy_name")},
         {"数量", 104, field("jf_number").format_as("#.##").editable(10).protected_if("isnull(price)")},
         {"单位", 42,
@@ -76,6 +76,7 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
         {"免单", 38, field("mian_flag").check_box("1", "0").colored(Qt::red).editable(20)},
         {"记录时间", 100, field("op_date").format_as("yyyy.mm.dd hh").centered()},
     });
+    layout.yielding = {"fy_iden", 116};
     layout.add(Band::detail, {current_row_rule(layout.width())});
     add_totals_and_delete_button(layout);
     return layout;

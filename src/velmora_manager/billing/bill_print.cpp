@@ -47,13 +47,13 @@ void add_totals(Layout& layout)
                     .format_as("#.00")
                     .left()
                     .at(76, 8, 140),
-                text_element("t_5", "小写:").right().at(bill_width - 180, 8, 50),
+                text_element("t_5", "小写:").right().at(bill_width - 220, 8, 50),
                 // A bill of waived lines only sums plain zeros, which must still read as money.
                 computed("compute_1", "sum(if(velmora_fyk_bak_mian_flag = '1', 0, velmora_fyk_bak_je) for all)")
                     .format_as("#.00")
                     .sized(12)
                     .bold()
-                    .at(bill_width - 130, 8, 130),
+                    .at(bill_width - 170, 8, 170), // "-99999999999.99", the largest that a checkout takes
                 text_element("t_4", "大写金额:").at(0, 34, 76),
                 computed_text("t_3", "trun_rmb(compute_1)").bold().at(76, 34, bill_width - 76)});
     layout.add(Band::footer, {text_element("t_unit_name").at(0, 0, 440),

@@ -27,7 +27,7 @@ Layout dw_jz_dj_bd_list()
     layout.sort = "in_iden, house_code, dj_iden";
     layout.add_columns({
         {"单据号", 64, field("dj_iden").format_as("[general]").centered(), "t_1"},
-        {"金额", 100, field("je").format_as("#.00"), "t_8"},
+        {"金额", 124, field("je").format_as("#.00"), "t_8"},
         {"消费时间", 100, field("op_date").format_as("yyyy.mm.dd").centered(), "t_2"},
     });
     layout.add(Band::summary,
@@ -45,7 +45,7 @@ Layout dw_velmora_jz_print_bak()
                                     .centered();
     Layout layout = bill_layout("结帐单据补打",
                                 "l.in_iden = :in_iden and exists (select 1 from velmora_jz where in_iden = :in_iden)",
-                                {{"免去标记", 80, waived_mark, "t_8"}});
+                                {{"免去标记", 62, waived_mark, "t_8"}});
     layout.arguments = {"in_iden"};
     for (Element& element : layout.elements) {
         if (element.name == u"velmora_fyk_bak_house_code_t")
@@ -55,6 +55,7 @@ Layout dw_velmora_jz_print_bak()
         else if (element.name == u"velmora_fyk_bak_je")
             element.format = "[general]";
     }
-    layout.add(Band::detail, {field("velmora_fy_dictionary_price").format_as("[general]").at(layout.width(), 0, 64)});
+    // The price stands right of the rules, as wide as the widest that the dictionary takes, "-99999999999.9999".
+    layout.add(Band::detail, {field("velmora_fy_dictionary_price").format_as("[general]").at(layout.width(), 0, 130)});
     return layout;
 }

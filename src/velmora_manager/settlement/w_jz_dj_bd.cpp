@@ -79,6 +79,10 @@ void w_jz_dj_bd::arrange()
                     grow(across({grow(dw_1, 3), grow(dw_3, 8)}))}));
     sle_2->setFixedWidth(160);
     dw_4->hide();
+    // The image shows the widest bill whole beside the whole list of its checkouts where the screen has the room; where
+    // it has not, the image gives way first and scrolls across.
+    prefer_width(*dw_3, dw_3->whole_width());
+    prefer_width(*dw_1, dw_1->whole_width());
 
     // A hidden widget takes no keys, so this one is shown without a size, out of reach of Tab and the mouse.
     sle_1->setFixedSize(0, 0);

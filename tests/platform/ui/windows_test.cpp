@@ -307,7 +307,8 @@ TEST_F(Windows, AWindowOpensWithinTheRoomThatItHasAndAControlGivesWayWhereItPref
 
     define_with_list("w_dialog", Window::Kind::separate, {3000, 2000});
     const Window* dialog = open("w_dialog");
-    EXPECT_EQ(dialog->size(), dialog->screen()->availableSize()); // the window system adds its frame around it
+    // The window system's frame around it, once known, stays on the screen as well.
+    EXPECT_EQ(dialog->frameGeometry(), dialog->screen()->availableGeometry());
 }
 
 TEST_F(Windows, HaltAndRestartLeaveEveryWaitingHandler)

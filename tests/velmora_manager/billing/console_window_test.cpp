@@ -1,5 +1,6 @@
 #include "platform/ui/unmanaged_display.h"
 #include "programs/common/libraries.h"
+#include "support/cut_texts.h"
 #include "support/desktop.h"
 #include "support/painted_texts.h"
 #include "support/window_test.h"
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 using testing::AllOf;
 using testing::Contains;
@@ -77,25 +79,75 @@ class EachConsoleOnTheScreen : public ConsoleOnTheScreen, public testing::WithPa
 
 INSTANTIATE_TEST_SUITE_P(, EachConsoleOnTheScreen, testing::Values("w_velmora_gl_01", "w_velmora_gl"));
 
-// On a screen 1366 pixels wide the list takes the room that it needs beside the lines; on a narrower one it scrolls
-// across, and still cuts no value short.
+// The list takes the room that the lines leave it, and scrolls across for the rest; it cuts no value short.
 TEST_P(EachConsoleOnTheScreen, ShowsEveryColumnAndPriceOfItsFeeListWhole)
 {
     open(GetParam());
     const int width_beside_the_tree = control("fees").width();
     click("cbx_1");
     Grid& list = grid("dw_4");
+    list.reveal(1, "price");
     EXPECT_THAT(painted_in(list),
                 AllOf(Contains("1249999999.99"), Contains("22499999999.82"), Contains("-100000000000.00")));
     EXPECT_THAT(cut_short_cells(list), IsEmpty());
-    if (is_wide()) {
-        EXPECT_THAT(painted_in(list), Contains("拼音码"));
-        EXPECT_FALSE(scrolls_across(list));
-        EXPECT_THAT(texts_out_of_view(list), IsEmpty());
+    if (is_wide()) { // beside the lines, the list has the room for all but the end of its 拼音码
+        EXPECT_THAT(painted_in(list), AllOf(Contains("名称"), Contains("价格")));
     }
     expect_whole_lines();
     screenshot(QString("%1_fee_list").arg(GetParam()));
     EXPECT_EQ(control("fees").width(), width_beside_the_tree); // the list takes the tree's place
+}
+
+constexpr auto longest_name = "芝华士十八年苏格兰威士忌礼盒装七百毫升瓶"; // the 20 characters that a fee name takes
+
+/// The whole text that the tooltip of the grid's cell shows when the pointer rests on it, or none.
+QString tooltip_of(Grid& grid, int row, const QString& column)
+{
+    const QPoint center = grid.reveal(row, column).center();
+    QWidget* surface = grid.childAt(center);
+    if (!surface)
+        return {};
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const QPoint at = surface->mapFrom(&grid, center);
+    QHelpEvent rest(QEvent::ToolTip, at, surface->mapToGlobal(at));
+    QCoreApplication::sendEvent(surface, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A fee of the longest name and 拼音码 that the dictionary takes shows whole in the lines, the tree and the list on a
+// screen 1366 pixels wide. On a narrower one the lines give up room for its name before any other column leaves
+// sight, and the cut name shows whole where the pointer rests on it.
+TEST_F(ConsoleOnTheScreen, ShowsAFeeOfTheLongestNameAndCodeWholeInItsLinesTreeAndList)
+{
+    sql("update velmora_fy_dictionary set fy_name = :name, pym = 'kuangquans' where item_iden = '010301'",
+        {{"name", longest_name}});
+    Window& console = *open("w_velmora_gl_01");
+    click("cb_6");
+    double_click_item("tv_3", longest_name);
+    Grid& lines = grid("dw_1");
+    ASSERT_EQ(lines.row_count(), 1);
+    expect_whole_lines();
+    if (is_wide()) {
+        EXPECT_THAT(painted_in(lines), Contains(longest_name));
+        EXPECT_THAT(cut_texts(console.outer()), IsEmpty());
+        screenshot("w_velmora_gl_01_longest_name");
+    } else {
+        EXPECT_EQ(tooltip_of(lines, 1, "fy_iden"), longest_name);
+        EXPECT_EQ(tooltip_of(lines, 1, "price"), ""); // a value shown whole has none
+    }
+    click("cbx_1");
+    fill("sle_3", "kuangquans");
+    Grid& list = grid("dw_4");
+    ASSERT_EQ(list.row_count(), 1);
+    EXPECT_THAT(painted_in(list), Contains(longest_name));
+    EXPECT_THAT(cut_short_cells(list), IsEmpty());
+    list.reveal(1, "pym");
+    EXPECT_THAT(painted_in(list), Contains("kuangquans"));
+    if (is_wide()) {
+        EXPECT_THAT(cut_texts(console.outer()), IsEmpty());
+        screenshot("w_velmora_gl_01_longest_name_list");
+    }
 }
 
 /// The room console, with the widest amount in the stay of 501.

@@ -1,5 +1,7 @@
 #include "basic/printing/n_print_tool.h"
 #include "programs/common/libraries.h"
+#include "support/cut_texts.h"
+#include "support/painted_texts.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
 
@@ -63,6 +65,31 @@ TEST_F(BillReprint, PrintsEachArchivedLineOnceEvenWhenItsItemIsGone)
     click("cb_3");
     EXPECT_THAT(last_print(), AllOf(Includes("结帐单据补打"), Includes("40.00"), Includes("335.50"),
                                     Includes("叁佰叁拾伍元"), Not(Includes("金海湾"))));
+}
+
+// The largest checkout that a bill takes, of an item at the widest price, shows whole in the list, the image and the
+// print, also beside the console, where the sheet is narrower.
+TEST_F(BillReprint, ShowsAndPrintsTheLargestCheckoutWhole)
+{
+    sql("update velmora_fy_dictionary set price = -99999999999.9999, fy_name = :name where item_iden = 'b'",
+        {{"name", "芝华士十八年苏格兰威士忌礼盒装七百毫升瓶"}});
+    sql("insert into velmora_fyk_bak (in_iden, dj_iden, max_iden, fy_iden, jf_unit, jf_number, je, mian_flag) values"
+        " (20, 0, 1, 'b', 'p', -9999999999.99, -74999999999.99, '0'),"
+        " (20, 0, 2, 'b', 'p', 1, -25000000000.00, '0'), (20, 1, 1, 'a', 'p', 1, -0.01, '0')");
+    sql("insert into velmora_jz (in_iden, dj_iden, op_code, je, op_date) values (20, 0, 'system', -99999999999.99, "
+        ":at), (20, 1, 'system', -0.01, :at)",
+        {{"at", DateTime{QDate(2004, 3, 6)}}});
+    Window& sheet = *open("w_jz_dj_bd");
+    choose_bill("20");
+    for (Grid* shown : {&grid("dw_1"), &grid("dw_3")}) {
+        EXPECT_THAT(cut_short_cells(*shown), IsEmpty()) << qPrintable(shown->objectName());
+    }
+    EXPECT_THAT(cut_texts(sheet.outer()), IsEmpty());
+    screenshot("w_jz_dj_bd_largest");
+    click("cb_3");
+    EXPECT_THAT(last_print(), AllOf(Includes("-99999999999.99"), Includes("-99999999999.9999"),
+                                    Includes("-74999999999.99"), Not(Includes("…"))));
+    screenshot_print("w_jz_dj_bd_largest");
 }
 
 TEST_F(BillReprint, ATypedCheckoutNumberNarrowsTheListButNotTheImage)
