@@ -117,15 +117,21 @@ void tell_layouts_from(QWidget* control, const QWidget* outermost)
 
 } // namespace
 
-void Window::prefer_width(QWidget& control, int width, int narrowest)
+void Window::prefer_width(std::initializer_list<QWidget*> sharing, int width, int narrowest)
 {
-    control.setMinimumWidth(width);
-    m_preferring.push_back({&control, width, narrowest});
+    Preference preference{{}, width, narrowest};
+    for (QWidget* control : sharing) {
+        control->setMinimumWidth(width);
+        preference.controls.emplace_back(control);
+    }
+    m_preferring.push_back(std::move(preference));
 }
 
 void Window::stop_preferring(QWidget& control, int width)
 {
-    std::erase_if(m_preferring, [&](const Preference& preference) { return preference.control == &control; });
+    for (Preference& preference : m_preferring)
+        std::erase(preference.controls, &control);
+    std::erase_if(m_preferring, [](const Preference& preference) { return preference.controls.empty(); });
     control.setMinimumWidth(width);
     tell_layouts_from(&control, outer().parentWidget());
 }
@@ -162,19 +168,17 @@ void Window::fit_controls(QSize room)
 bool Window::give_way(int shortfall)
 {
     for (const Preference& preference : m_preferring) {
-        QWidget* control = preference.control;
-        const int narrowest = control ? std::max(control->minimumSizeHint().width(), preference.narrowest) : 0;
-        const int width = control ? std::max(control->minimumWidth() - shortfall, narrowest) : 0;
-        if (!control || width >= control->minimumWidth())
+        const auto leader = std::ranges::find_if(preference.controls, [](const auto& control) { return control; });
+        if (leader == preference.controls.end())
             continue;
-        control->setMinimumWidth(width);
-        tell_layouts_from(control, outer().parentWidget());
-        // Controls that share the same room, as the pages of a stack, give way together.
-        for (const Preference& twin : m_preferring) {
-            if (twin.control && twin.control != control && twin.width == preference.width &&
-                twin.narrowest == preference.narrowest && twin.control->minimumWidth() > width) {
-                twin.control->setMinimumWidth(std::max(width, twin.control->minimumSizeHint().width()));
-                tell_layouts_from(twin.control, outer().parentWidget());
+        const int narrowest = std::max((*leader)->minimumSizeHint().width(), preference.narrowest);
+        const int width = std::max((*leader)->minimumWidth() - shortfall, narrowest);
+        if (width >= (*leader)->minimumWidth())
+            continue;
+        for (QWidget* control : preference.controls) {
+            if (control && control->minimumWidth() > width) {
+                control->setMinimumWidth(std::max(width, control->minimumSizeHint().width()));
+                tell_layouts_from(control, outer().parentWidget());
             }
         }
         return true;
@@ -190,9 +194,11 @@ void Window::grow_into(QSize room)
     if (!m_is_fitted_down || !may_grow || outer().isMaximized() || outer().isMinimized())
         return;
     for (const Preference& preference : m_preferring) {
-        if (preference.control && preference.control->minimumWidth() < preference.width) {
-            preference.control->setMinimumWidth(preference.width);
-            tell_layouts_from(preference.control, outer().parentWidget());
+        for (QWidget* control : preference.controls) {
+            if (control && control->minimumWidth() < preference.width) {
+                control->setMinimumWidth(preference.width);
+                tell_layouts_from(control, outer().parentWidget());
+            }
         }
     }
     outer().resize(m_wanted.boundedTo(room));

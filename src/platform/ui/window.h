@@ -64,7 +64,9 @@ protected:
     /// Gives `control` `width` pixels, as a minimum width does, where the screen or the frame has room for them.
     /// Where it has not, the control gives way as far as the window must to fit, down to `narrowest` or its minimum
     /// size hint: a grid then scrolls. Controls give way in the order in which they were given their preference.
-    void prefer_width(QWidget& control, int width, int narrowest = 0);
+    void prefer_width(QWidget& control, int width, int narrowest = 0) { prefer_width({&control}, width, narrowest); }
+    /// The same for controls that share one place, as the pages of a stack: they give way together.
+    void prefer_width(std::initializer_list<QWidget*> sharing, int width, int narrowest = 0);
     /// The control keeps no preferred width, and needs `width` at least: as where the operator moves a splitter.
     void stop_preferring(QWidget& control, int width);
     /// The designed size is then the one to which the window is restored.
@@ -120,7 +122,7 @@ private:
     bool m_was_placed = false;
     std::vector<QWidget*> m_tab_order;
     struct Preference {
-        QPointer<QWidget> control;
+        std::vector<QPointer<QWidget>> controls; ///< those sharing one place; the first leads
         int width;
         int narrowest;
     };

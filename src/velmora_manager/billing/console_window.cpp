@@ -32,8 +32,7 @@ QLayout* ConsoleWindow::work_area(QWidget* close_button)
     // The lines always show their columns and D 删除. The fee list shows its own whole where the screen has the room,
     // and otherwise gives way first and scrolls across; the tree in its place is as wide. Where that is not enough,
     // the lines' names give way, cut short but whole under the pointer.
-    for (QWidget* fees : std::initializer_list<QWidget*>{m_fees->dw_4, m_fees->tv_3})
-        prefer_width(*fees, m_fees->dw_4->whole_width());
+    prefer_width({m_fees->dw_4, m_fees->tv_3}, m_fees->dw_4->whole_width());
     const Layout& design = dw_1->definition();
     prefer_width(*dw_1, design.width(), design.width() - design.yield());
     QLayout* lines = down({grow(holding(gb_1, dw_1)), across({gap(), cb_1, cb_3, cb_5, close_button})});
