@@ -28,10 +28,12 @@ bool tab_out_of_open_list(const QKeyEvent& event);
 /// list tells of its rows by sending itself rows_changed_event()). The window shows it again as rows come.
 class ListBelow : public QObject {
 public:
-    /// For a list that answers `row_count()`, such as a grid.
+    /// For a list that answers `row_count()`, such as a grid. Its rows are only offered to choose from, so a read of
+    /// them at a command lets the command go on.
     template<class List>
     ListBelow(QLineEdit& entry, List& list) : ListBelow(entry, list, [&list] { return list.row_count(); })
     {
+        list.offer_choices();
     }
     ListBelow(QLineEdit& entry, QWidget& list, std::function<int()> row_count);
     ~ListBelow() override;

@@ -42,7 +42,6 @@ void w_velmora_gl_01::set_up_number_entry()
     dw_2->change_definition().read_only = true;
     dw_2->setFocusPolicy(Qt::NoFocus);
     new ListBelow(*sle_2, *dw_2); // a visual aid: Tab closes it and goes on, and the number stays as typed
-    dw_2->offer_choices();
 
     highlight_focus(sle_2);
     sle_2->keydown += [this](Key pressed) { use_key_of_number_entry(pressed); };

@@ -64,7 +64,6 @@ void w_velmora_gl::set_up_room_entry()
         dw_2->dwf_cancel_fk();
         dw_2->retrieve();
     };
-    dw_2->offer_choices();
     highlight_focus(sle_1);
     // Tab takes the highlighted room as Return does, which moves the focus on itself, or keeps it on a refusal.
     (new ListBelow(*sle_1, *dw_2))->tabbed = [this] { return !take_highlighted_room(); };

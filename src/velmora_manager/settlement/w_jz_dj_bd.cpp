@@ -41,7 +41,6 @@ w_jz_dj_bd::w_jz_dj_bd()
     };
 
     new ListBelow(*sle_2, *dw_4);
-    dw_4->offer_choices();
     dw_4->retrieveend += [this](int) {
         // A number typed while the list could not be read is followed as if the list had been there.
         if (is_reading_again() && !sle_2->text().isEmpty())
