@@ -211,17 +211,22 @@ LineAmounts shown_lines(const RowSet& lines)
     return shown;
 }
 
+BillTotals totals_of(const LineAmounts& lines, const LineNumbers& left_out)
+{
+    BillTotals totals;
+    for (const LineAmount& line : lines) {
+        if (!left_out.contains(line.number))
+            totals.add(line.amount, line.waived);
+    }
+    return totals;
+}
+
 Result<BillTotals, Outcome> stored_totals(Connection& database, const Bill& bill, const LineNumbers& left_out)
 {
     const auto stored = stored_lines(database, bill);
     if (!stored)
         return stored.error();
-    BillTotals totals;
-    for (const LineAmount& line : *stored) {
-        if (!left_out.contains(line.number))
-            totals.add(line.amount, line.waived);
-    }
-    return totals;
+    return totals_of(*stored, left_out);
 }
 
 Result<BillTotals, Outcome> totals_after(Connection& database, const RowSet& lines, const LineChange& change)

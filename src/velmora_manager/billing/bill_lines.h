@@ -46,6 +46,8 @@ Result<LineAmounts, Outcome> stored_lines(Connection& database, const Bill& bill
 /// The lines as `lines` shows them, in the order of their numbers.
 LineAmounts shown_lines(const RowSet& lines);
 
+/// The totals of `lines`, less those numbered in `left_out`.
+BillTotals totals_of(const LineAmounts& lines, const LineNumbers& left_out = {});
 /// The totals of `bill` from its stored lines, less those numbered in `left_out`; or why they cannot be read.
 Result<BillTotals, Outcome> stored_totals(Connection& database, const Bill& bill, const LineNumbers& left_out = {});
 

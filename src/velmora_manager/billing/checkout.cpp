@@ -23,8 +23,7 @@ public:
         if (!lines)
             return lines.error();
         m_open_lines = *lines;
-        for (const LineAmount& line : m_open_lines)
-            m_open_totals.add(line.amount, line.waived);
+        m_open_totals = totals_of(m_open_lines);
         return {};
     }
 
