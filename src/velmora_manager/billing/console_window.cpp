@@ -31,8 +31,10 @@ QLayout* ConsoleWindow::work_area(QWidget* close_button)
 {
     // The lines always show their columns and D 删除. The fee list shows its own whole where the screen has the room,
     // and otherwise gives way first and scrolls across; the tree in its place is as wide. Where that is not enough,
-    // the lines' names give way, cut short but whole under the pointer.
-    prefer_width({m_fees->dw_4, m_fees->tv_3}, m_fees->dw_4->whole_width());
+    // the lines' names give way, cut short but whole under the pointer, before the fees keep less than a code and most
+    // of a name, the room that they had on a screen 1024 pixels wide before names were shown whole.
+    constexpr int fees_at_least = 250;
+    prefer_width({m_fees->dw_4, m_fees->tv_3}, m_fees->dw_4->whole_width(), fees_at_least);
     const Layout& design = dw_1->definition();
     prefer_width(*dw_1, design.width(), design.width() - design.yield());
     QLayout* lines = down({grow(holding(gb_1, dw_1)), across({gap(), cb_1, cb_3, cb_5, close_button})});

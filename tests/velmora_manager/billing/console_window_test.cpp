@@ -64,10 +64,14 @@ protected:
     static bool is_wide() { return test_screen_size().width() >= 1366; }
 
     /// The console lies inside the frame, and its lines show every column, their totals and D 删除 whole, without
-    /// being scrolled across.
+    /// being scrolled across. Where the screen is narrow, the lines' names give way before the fees beside them shrink
+    /// to a sliver.
     void expect_whole_lines()
     {
         Window& console = *window_of(&grid("dw_1"));
+        if (!is_wide()) {
+            EXPECT_GE(control("fees").width() * 3, grid("dw_1").width()) << control("fees").width() << " px of fees";
+        }
         EXPECT_TRUE(console.outer().parentWidget()->rect().contains(console.outer().geometry()));
         EXPECT_FALSE(scrolls_across(grid("dw_1")));
         EXPECT_THAT(texts_out_of_view(grid("dw_1")), IsEmpty());
