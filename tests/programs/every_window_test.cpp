@@ -247,10 +247,12 @@ protected:
 
     /// A night's business of "system" on top of the sample venue, so that the lists of open bills, checkouts and
     /// takings have rows: two bills checked out and settled, one checked out since, and one still open, the last two
-    /// with amounts of six figures; and a fee of the longest name, 拼音码 and price in the dictionary.
+    /// with amounts of six figures and a unit of the longest name; and a fee of the longest name, 拼音码 and price in
+    /// the dictionary.
     void do_business()
     {
         Connection& database = sqlca();
+        EXPECT_TRUE(store_longest_unit(database));
         RowSet lines("dw_velmora_fyk", database);
         const auto bill_of = [&](int quantity) {
             const std::int64_t number = next_bill_number(database).value().integer();

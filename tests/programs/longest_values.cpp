@@ -10,7 +10,7 @@
 Script script_of(const QString& column)
 {
     static const QRegularExpression letters("(^|_)pym$");
-    static const QRegularExpression chinese("(name|remark|note)$");
+    static const QRegularExpression chinese("(name|remark|note|unit)$");
     if (letters.match(column).hasMatch())
         return Script::letters;
     return chinese.match(column).hasMatch() ? Script::chinese : Script::none;
@@ -48,4 +48,14 @@ bool store_longest_fee(Connection& database)
         {{"name", longest("fy_name", Script::chinese)},
          {"pym", longest("pym", Script::letters)},
          {"price", *price.parse(longest_number(price))}})));
+}
+
+bool store_longest_unit(Connection& database)
+{
+    const QString longest = longest_text(Script::chinese, 20, QApplication::font()); // basic_unit.unit_name
+    Outcome stored = database.execute(
+        "insert into basic_unit (unit_code, unit_name, here_code) values ('10', :name, '07')", {{"name", longest}});
+    if (stored)
+        stored = database.execute("update velmora_fy_dictionary set fy_unit = '10' where item_iden = '010302'");
+    return bool(database.conclude(stored));
 }

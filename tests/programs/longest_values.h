@@ -6,8 +6,8 @@
 
 class Connection;
 
-/// The kind of character that a text column takes, told by its name: names and remarks take Chinese, a 拼音码 small
-/// letters. Codes, flags and the numbers that the program hands out take none that a cashier chooses freely.
+/// The kind of character that a text column takes, told by its name: names, units and remarks take Chinese, a 拼音码
+/// small letters. Codes, flags and the numbers that the program hands out take none that a cashier chooses freely.
 enum class Script { none, chinese, letters };
 
 Script script_of(const QString& column);
@@ -21,3 +21,7 @@ QString longest_number(const ColumnType& type);
 /// Gives the fee 010301 of the sample venue the longest name, 拼音码 and price that the dictionary takes, so that the
 /// trees and lists that read them show them. Answers whether it was stored.
 bool store_longest_fee(Connection& database);
+
+/// Gives the fee 010302 of the sample venue a unit of the longest name that a unit takes, so that the lines charged
+/// from then on, their bills and the lists of fees show it. Answers whether it was stored.
+bool store_longest_unit(Connection& database);

@@ -84,6 +84,7 @@ TEST_P(OpenByNameOnADesk, ShowsEachWindowWholeInTheRoomThatTheMaximisedFrameHas)
 {
     const bool is_wide = GetParam().width() >= 1366;
     ASSERT_TRUE(store_longest_fee(books));
+    ASSERT_TRUE(store_longest_unit(books));
     for (const QString window :
          {"w_kr_rz_inquire", "w_stop_jf_inquire", "w_velmora_gl_01", "w_velmora_gl", "w_jz_dj_bd"}) {
         SCOPED_TRACE(window.toStdString());

@@ -7,7 +7,9 @@ namespace {
 using enum Column::Role;
 
 // Names hold all the characters that their columns take, 40, 30 or 20 of them, and a 拼音码 its 20 letters: a list
-// column of a name is 13 pixels to a character and 8 beside, a 拼音码's 12 to a letter.
+// column of a name is 13 pixels to a character and 8 beside, a 拼音码's 12 to a letter. A goods unit is typed as well,
+// and takes 10 characters.
+constexpr int unit_width = 10 * 13 + 8;
 
 Layout::ListColumn row_number()
 {
@@ -99,7 +101,7 @@ Layout dw_goods_input()
                         {"助记码", 80, field("goods_code").editable(20).limited_to(20)},
                         {"物品名称", 528, field("goods_name").editable(30).limited_to(40)},
                         {"拼音码(小写)", 240, field("pym").editable(40).limited_to(20)},
-                        {"单位", 55, field("goods_unit").editable(50).limited_to(10)},
+                        {"单位", unit_width, field("goods_unit").editable(50).limited_to(10)},
                         {"明细", 45, field("is_mx").check_box("Y", "N")},
                         delete_button()});
     return layout;
@@ -112,7 +114,7 @@ Layout dw_pc_goods()
     layout.add_columns({{"物料编号", 75, field("goods_iden")},
                         {"物品名称", 528, field("goods_name")},
                         {"拼音码", 240, field("pym")},
-                        {"单位", 45, field("goods_unit")}});
+                        {"单位", unit_width, field("goods_unit")}});
     return layout;
 }
 
@@ -193,7 +195,7 @@ Layout dw_pc_detail()
                         {"菜品编号", 80, field("dish_code")},
                         {"物料编号", 90, field("goods_iden").editable(10).limited_to(20)},
                         {"物品名称", 528, field("goods_goods_name")},
-                        {"单位", 70, field("goods_unit").editable(20).limited_to(10)},
+                        {"单位", unit_width, field("goods_unit").editable(20).limited_to(10)},
                         delete_button()});
     return layout;
 }

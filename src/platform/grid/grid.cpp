@@ -7,6 +7,7 @@
 #include "platform/ui/actions.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/window.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -144,6 +145,13 @@ void Grid::read_failed()
             return ReadAgain::failed;
         return read_what_is_missing();
     });
+}
+
+void Grid::widened(int by)
+{
+    // The window keeps the room that this grid asks for, with its longest value shown whole.
+    if (Window* window = window_of(this))
+        window->widen_preference(*this, by * definition().zoom / 100);
 }
 
 ReadAgain Grid::read_what_is_missing()

@@ -104,6 +104,7 @@ protected:
     void show_error(const Outcome& failure) override;
     /// What could not be read is read again at the cashier's next action in the window.
     void read_failed() override;
+    void widened(int by) override;
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* receiver, QEvent* event) override;

@@ -67,6 +67,21 @@ int Layout::yield() const
     return column ? std::max(column->area.width() - yielding.narrowest, 0) : 0;
 }
 
+void Layout::widen(const QString& name, int by)
+{
+    const Element* widened = find(name);
+    if (!widened || by == 0)
+        return;
+    const int edge = widened->area.right() + 1;
+    const int left = widened->area.x();
+    for (Element& element : elements) {
+        if (element.area.x() >= edge)
+            element.area.translate(by, 0);
+        else if (element.area.right() + 1 >= edge && element.area.x() <= left)
+            element.area.setWidth(element.area.width() + by);
+    }
+}
+
 Element Layout::under(const QString& name, Element element, int y) const
 {
     const Element* above = find(name);

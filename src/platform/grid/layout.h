@@ -53,6 +53,15 @@ struct Layout {
         QString column;
         int narrowest = 0;
     } yielding;
+    /// A column that widens to the widest text that it shows, from its rows and its drop-down's list, so that a value
+    /// that a venue made long shows whole where most are short: a unit's name takes 20 characters, most take one.
+    /// `added` is how much it has widened beyond its designed width. A ruled grid with a yielding column gives that
+    /// back, after the yielding column has given its own, before it scrolls.
+    struct Fitting {
+        QString column;
+        int added = 0;
+    };
+    std::vector<Fitting> fitting;
     PrintSettings print;
     std::vector<Element> elements;
     std::array<int, 4> band_heights{};
@@ -63,6 +72,10 @@ struct Layout {
     int width() const;
     /// How much the yielding column may give up.
     int yield() const;
+
+    /// Makes `by` more room at the right edge of the element `name` (less where it is negative): what stands right of
+    /// that edge moves across, and what reaches across it, as the element itself and its heading, widens.
+    void widen(const QString& name, int by);
 
     /// Puts elements into a band, which grows to hold them.
     void add(Band band, const std::vector<Element>& added);

@@ -100,8 +100,10 @@ void RowSet::announce(Change change)
         user->m_texts_by_value.clear();
         user->m_current_row = std::clamp(user->m_current_row, std::min(1, row_count()), row_count());
         user->changed(change);
-        if (user->m_parent)
+        if (user->m_parent) {
+            user->m_parent->fit_columns();
             user->m_parent->changed(Change::choices);
+        }
     }
 }
 

@@ -166,6 +166,9 @@ protected:
     virtual void show_error(const Outcome& /*failure*/) {}
     /// A retrieve of these rows or of a drop-down list of theirs failed; read_again() reads what is missing.
     virtual void read_failed() {}
+    /// The layout has widened by `by` designed pixels (narrowed where it is negative), to hold the longest value of a
+    /// fitting column.
+    virtual void widened(int /*by*/) {}
 
     int column_index(const QString& column) const;
     /// Names a row wherever it moves.
@@ -184,6 +187,7 @@ private:
     void move_current_row(int row, bool always_announce);
     void append(Row&& values);
     void finish_loading();
+    void fit_columns();
     void read_above_added_rows();
     void retrieve_children();
     void report(const Outcome& failure, int row);

@@ -209,6 +209,7 @@ void RowSet::append(Row&& values)
 void RowSet::finish_loading()
 {
     m_was_loaded = true;
+    fit_columns();
     apply_sort();
     apply_filter();
     m_current_row = 0;

@@ -1,9 +1,11 @@
 // What a RowSet computes: expressions, filter, sort, search and the texts that are shown.
 #include "platform/grid/row_set.h"
 
+#include "platform/report/bands.h"
 #include "platform/values/format.h"
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <stdexcept>
@@ -134,6 +136,31 @@ std::vector<Choice> RowSet::choices(const Element& element) const
     for (int row = 1; row <= rows.row_count(); ++row)
         choices.push_back({rows.text(row, element.edit.list_text), rows.value(row, element.edit.list_value)});
     return choices;
+}
+
+void RowSet::fit_columns()
+{
+    for (Layout::Fitting& fitting : m_layout.fitting) {
+        const Element* element = m_layout.find(fitting.column);
+        const int index = element ? m_layout.column_index(element->name) : -1;
+        if (index < 0)
+            continue;
+        QSet<QString> texts;
+        for (const Choice& choice : choices(*element))
+            texts.insert(choice.text);
+        for (const auto& record : m_store->records)
+            texts.insert(display_text(*element, record->value(static_cast<std::size_t>(index)), 0));
+        int widest = 0;
+        for (const QString& text : texts)
+            widest = std::max(widest, width_to_hold(*element, text));
+        const int designed = element->area.width() - fitting.added;
+        const int by = std::max(widest - designed, 0) - fitting.added;
+        if (by == 0)
+            continue;
+        fitting.added += by;
+        change_definition().widen(fitting.column, by);
+        widened(by);
+    }
 }
 
 QString RowSet::display_text(const Element& element, const Value& value, int row) const

@@ -248,24 +248,33 @@ private:
     const Layout& design() const { return m_grid.definition(); }
     int zoomed(int designed) const { return designed * design().zoom / 100; }
 
-    /// The columns fill the control. Where they need more room, the yielding column gives up what it may first; then
-    /// they give way by a twentieth at most, so that a few pixels too few bring no scroll bar; beyond that they keep
-    /// their designed widths and the grid scrolls, so that what a column holds is never cut short.
+    /// The columns fill the control. Where they need more room, the yielding column gives up what it may first, and
+    /// then the fitting columns of that grid what they have widened by, so that the columns right of them stay in
+    /// sight; then they
+    /// give way by a twentieth at most, so that a few pixels too few bring no scroll bar; beyond that they keep their
+    /// designed widths and the grid scrolls, so that what a column holds is never cut short.
     BandPlace place() const
     {
         constexpr double most_given_way = 0.95;
         const double zoom = design().zoom / 100.0;
         const QPoint origin(-m_table.horizontalScrollBar()->value(), 0);
         const double lacking = design().width() - m_table.viewport()->width() / zoom;
-        if (design().yield() > 0 && lacking > 0) {
-            const Element& yielding = *design().find(design().yielding.column);
-            return {origin,
-                    zoom,
-                    1,
-                    yielding.area.x(),
-                    yielding.area.right() + 1,
-                    std::min(design().yield(), int(std::ceil(lacking)))};
+        std::vector<BandPlace::Yield> yields;
+        int left = lacking > 0 ? int(std::ceil(lacking)) : 0;
+        const auto give = [&](const QString& name, int most) {
+            const Element* column = design().find(name);
+            const int given = column ? std::min(most, left) : 0;
+            if (given > 0)
+                yields.push_back({column->area.x(), column->area.right() + 1, given});
+            left -= std::max(given, 0);
+        };
+        give(design().yielding.column, design().yield());
+        if (!design().yielding.column.isEmpty()) { // the grid narrows before it scrolls
+            for (const Layout::Fitting& fitting : design().fitting)
+                give(fitting.column, fitting.added);
         }
+        if (!yields.empty())
+            return {origin, zoom, 1, yields};
         const double fit = m_table.viewport()->width() / std::max(1.0, design().width() * zoom);
         return {origin, zoom, fit < most_given_way ? 1 : fit};
     }
@@ -305,7 +314,7 @@ private:
                 QRect& area = primitives[index].area;
                 area = designed.map(primitives[index].element->area);
                 // Where the columns give way, what stands beyond them moves in to stay in sight.
-                if ((band.widening < 1 || band.given > 0) && area.right() >= m_table.viewport()->width())
+                if ((band.widening < 1 || !band.yields.empty()) && area.right() >= m_table.viewport()->width())
                     area.moveRight(m_table.viewport()->width() - 1);
             }
             band.origin.ry() += zoomed(design().height(each));

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <cmath>
+
 namespace {
 
 constexpr int padding = 4;
@@ -133,11 +135,12 @@ void paint_content(QPainter& painter, const Primitive& primitive)
 QRect BandPlace::map(const QRect& designed) const
 {
     const auto yielded = [&](int x) {
-        if (given <= 0 || x <= yield_from)
-            return double(x);
-        if (x >= yield_to)
-            return double(x - given);
-        return yield_from + (x - yield_from) * double(yield_to - yield_from - given) / (yield_to - yield_from);
+        double moved = x;
+        for (const Yield& yield : yields) {
+            if (yield.given > 0 && x > yield.from)
+                moved -= x >= yield.to ? yield.given : double(x - yield.from) * yield.given / (yield.to - yield.from);
+        }
+        return moved;
     };
     const auto point = [&](int x, int y) {
         return origin + QPoint(qRound(yielded(x) * zoom * widening), qRound(y * zoom));
@@ -220,6 +223,13 @@ bool is_cut_short(const Primitive& primitive)
     return wraps(room, primitive.text, metrics)
                ? metrics.boundingRect(room, Qt::TextWordWrap, primitive.text).height() > room.height()
                : metrics.horizontalAdvance(primitive.text) > room.width() + padding;
+}
+
+int width_to_hold(const Element& element, const QString& text)
+{
+    const QFontMetricsF metrics(font_of(element, 1));
+    // Both paddings, so that a ruled grid's line takes nothing of the text.
+    return int(std::ceil(metrics.horizontalAdvance(text))) + 2 * padding + (shows_arrow(element) ? arrow_width : 0);
 }
 
 QFont font_of(const Element& element, double zoom)

@@ -23,10 +23,13 @@ struct BandPlace {
     QPoint origin;
     double zoom = 1;
     double widening = 1; ///< across only, on top of the zoom
-    /// Designed pixels that the designed span [yield_from, yield_to) gives up, so that it and all right of it move in.
-    int yield_from = 0;
-    int yield_to = 0;
-    int given = 0;
+    /// Designed pixels that the designed span [from, to) gives up, so that it narrows and all right of it moves in.
+    struct Yield {
+        int from = 0;
+        int to = 0;
+        int given = 0;
+    };
+    std::vector<Yield> yields;
 
     QRect map(const QRect& designed) const;
 };
@@ -44,5 +47,7 @@ void paint(QPainter& painter, const Primitive& primitive);
 QFont font_of(const Element& element, double zoom);
 /// Whether the primitive's text does not fit its area, so that it is drawn cut short.
 bool is_cut_short(const Primitive& primitive);
+/// The designed width in which the element shows `text` whole: the text, its padding, and a drop-down's arrow.
+int width_to_hold(const Element& element, const QString& text);
 /// Numbers stand right unless the element says otherwise.
 Qt::Alignment alignment_of(const Element& element, Value::Kind kind);

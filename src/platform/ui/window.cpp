@@ -127,6 +127,39 @@ void Window::prefer_width(std::initializer_list<QWidget*> sharing, int width, in
     m_preferring.push_back(std::move(preference));
 }
 
+void Window::widen_preference(QWidget& control, int by)
+{
+    bool is_preferred = false;
+    for (Preference& preference : m_preferring) {
+        if (std::ranges::none_of(preference.controls, [&](const QPointer<QWidget>& each) { return each == &control; }))
+            continue;
+        is_preferred = true;
+        preference.width += by;
+        for (QWidget* each : preference.controls) {
+            if (each) {
+                each->setMinimumWidth(std::max(each->minimumWidth() + by, 0));
+                tell_layouts_from(each, outer().parentWidget());
+            }
+        }
+    }
+    if (!is_preferred || m_phase != Phase::shown)
+        return;
+    if (m_wanted.isValid())
+        m_wanted.rwidth() += by;
+    if (!outer().isMaximized())
+        outer().resize(outer().size().expandedTo(m_wanted).boundedTo(room()));
+    fit_controls(room());
+    // What grew stays within its room.
+    if (m_sheet_border) {
+        const QRect placed = outer().geometry();
+        const int past = placed.right() - outer().parentWidget()->rect().right();
+        if (past > 0)
+            outer().move(std::max(placed.x() - past, 0), placed.y());
+    } else {
+        fit_within_frame();
+    }
+}
+
 void Window::stop_preferring(QWidget& control, int width)
 {
     for (Preference& preference : m_preferring)

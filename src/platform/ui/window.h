@@ -50,6 +50,11 @@ public:
     /// key is `key`. False, and nothing moves, unless several controls share it.
     bool focus_next_owner_of(const QKeySequence& key);
 
+    /// A control with a preferred width would take `by` pixels more (fewer where negative): a grid whose column has
+    /// widened to its longest value, and which gives that back before it scrolls, so that its narrowest stays. A window
+    /// on show takes the new width where its room allows.
+    void widen_preference(QWidget& control, int by);
+
 protected:
     template<class T, class... Args>
     T* add(const char* name, Args&&... args)

@@ -117,6 +117,7 @@ Layout dw_kr_rz_fyk_list()
         {"备注", 130, field("qovu_fyk_remark")},
         {"餐饮金额", 90, amount(field("qovu_fyk_sum_je"))},
     });
+    layout.fitting = {{"basic_unit_unit_name"}};
     layout.add(
         Band::footer,
         {layout.under("qovu_fyk_max_iden", computed("compute_1", "getrow()").centered()),

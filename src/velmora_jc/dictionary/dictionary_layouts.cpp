@@ -36,5 +36,6 @@ Layout dw_velmora_fy_dictionary_list()
     layout.add(Band::detail, {current_row_rule(width).named("l_3")});
     layout.add(Band::footer, {rule(0, 0, width).named("l_2"), button_element("b_1", "&D 删除").at(4, 5, 80, 26)});
     layout.set_height(Band::footer, 34);
+    layout.fitting = {{"fy_unit"}};
     return layout;
 }

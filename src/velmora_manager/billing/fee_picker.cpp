@@ -17,6 +17,7 @@ Layout dw_velmora_fy_list()
                         {"价格", 124, field("price").format_as("#.00")},
                         {"拼音码", 124, field("pym")}});
     layout.add(Band::detail, {current_row_rule(layout.width())});
+    layout.fitting = {{"unit_name"}};
     return layout;
 }
 

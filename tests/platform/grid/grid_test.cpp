@@ -3,6 +3,7 @@
 #include "support/stock_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace {
@@ -207,6 +208,46 @@ TEST_P(GridInput, AWideGridKeepsItsFooterSentenceTogetherAndItsTotalUnderItsColu
     EXPECT_EQ(list.reveal(0, "hint_2").left(), list.reveal(0, "hint_1").right() + 1);
     EXPECT_NEAR(list.reveal(0, "total").left(), list.reveal(1, "price").left(), 2);
     EXPECT_NEAR(list.reveal(0, "total").right(), list.reveal(1, "price").right(), 2);
+}
+
+// A column that fits its values widens to the longest that it shows, and what stands right of it moves; a window that
+// prefers the grid's whole width grows with it, in sight on the screen; once the value is gone, the column is as
+// designed again.
+TEST_F(StockFixture, AFittingColumnWidensToItsLongestValueAndNarrowsAgainWhenItIsGone)
+{
+    Layout layout = stock_list();
+    layout.widen("name", -100); // designed for names of two characters
+    layout.fitting = {{"name"}};
+    ScratchWindow::define("w_fitting", Window::Kind::separate, [layout](ScratchWindow& window) {
+        window.resize(300, 200);
+        auto* list = window.add<Grid>("dw_1");
+        list->set_connection(sqlca());
+        list->set_layout(layout);
+        window.setLayout(down({grow(list)}));
+        window.prefer_width(*list, list->whole_width());
+        window.open += [list] { list->retrieve(); };
+    });
+    Window& window = *open("w_fitting");
+    Grid& list = grid("dw_1");
+    const auto area = [&](const QString& name) { return list.definition().find(name)->area; };
+    EXPECT_EQ(area("name").width(), 40);
+
+    sql("update stock set name = '长长长长长长长长' where code = '03'"); // all the characters that a name takes
+    list.retrieve();
+    settle();
+    EXPECT_GT(area("name").width(), 8 * 12);
+    EXPECT_EQ(area("price").left(), area("name").right() + 1);
+    EXPECT_EQ(area("name_t").width(), area("name").width()); // its heading
+    EXPECT_EQ(area("total").left(), area("price").left());   // what stands under a column moves
+    EXPECT_GE(list.width(), list.whole_width());
+    EXPECT_THAT(cut_short_cells(list), testing::IsEmpty());
+    EXPECT_EQ(list.findChild<QTableView*>()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+
+    sql("update stock set name = '红酒' where code = '03'");
+    list.retrieve();
+    EXPECT_EQ(area("name").width(), 40);
+    EXPECT_EQ(area("price").x(), 80 + 40);
 }
 
 using GridModel = StockFixture;

@@ -154,6 +154,40 @@ TEST_F(ConsoleOnTheScreen, ShowsAFeeOfTheLongestNameAndCodeWholeInItsLinesTreeAn
     }
 }
 
+// A unit of the longest name that the units take shows whole in the bill's lines and in the fee list at 1366 pixels:
+// its column widens to the longest unit that it shows. Most units are one character, and their columns stay narrow.
+TEST_F(ConsoleOnTheScreen, ShowsAUnitOfTheLongestNameWholeInItsLinesAndList)
+{
+    constexpr auto longest_unit = "七百毫升玻璃瓶装礼盒一盒十二支原装进口酒";
+    Window& console = *open("w_velmora_gl_01");
+    const int narrow = grid("dw_1").reveal(0, "jf_unit").width();
+    console.discard();
+    sql("insert into basic_unit (unit_code, unit_name, here_code) values ('10', :unit, '07')",
+        {{"unit", longest_unit}});
+    sql("update velmora_fy_dictionary set fy_unit = '10' where item_iden = '010302'");
+    open("w_velmora_gl_01");
+    click("cb_6");
+    double_click_item("tv_3", "白兰地");
+    Grid& lines = grid("dw_1");
+    ASSERT_EQ(lines.row_count(), 1);
+    expect_whole_lines();
+    EXPECT_GT(lines.reveal(1, "jf_unit").width(), 5 * narrow);
+    if (is_wide()) {
+        EXPECT_THAT(painted_in(lines), Contains(longest_unit));
+        EXPECT_THAT(cut_short_cells(lines), IsEmpty());
+        screenshot("w_velmora_gl_01_longest_unit");
+    } else {
+        EXPECT_EQ(tooltip_of(lines, 1, "jf_unit"), longest_unit);
+    }
+    click("cbx_1");
+    fill("sle_3", "bld");
+    Grid& list = grid("dw_4");
+    ASSERT_EQ(list.row_count(), 1);
+    list.reveal(1, "unit_name");
+    EXPECT_THAT(painted_in(list), Contains(longest_unit));
+    EXPECT_THAT(cut_short_cells(list), IsEmpty());
+}
+
 /// The room console, with the widest amount in the stay of 501.
 class RoomConsoleOnTheScreen : public ConsoleOnTheScreen {
 protected:

@@ -67,15 +67,17 @@ TEST_F(BillReprint, PrintsEachArchivedLineOnceEvenWhenItsItemIsGone)
                                     Includes("叁佰叁拾伍元"), Not(Includes("金海湾"))));
 }
 
-// The largest checkout that a bill takes, of an item at the widest price, shows whole in the list, the image and the
-// print, also beside the console, where the sheet is narrower.
+// The largest checkout that a bill takes, of an item at the widest price and in a unit of the longest name, shows
+// whole in the list, the image and the print, also beside the console, where the sheet is narrower.
 TEST_F(BillReprint, ShowsAndPrintsTheLargestCheckoutWhole)
 {
+    constexpr auto longest_unit = "七百毫升玻璃瓶装礼盒一盒十二支原装进口酒";
     sql("update velmora_fy_dictionary set price = -99999999999.9999, fy_name = :name where item_iden = 'b'",
         {{"name", "芝华士十八年苏格兰威士忌礼盒装七百毫升瓶"}});
+    sql("insert into basic_unit (unit_code, unit_name) values ('u', :name)", {{"name", longest_unit}});
     sql("insert into velmora_fyk_bak (in_iden, dj_iden, max_iden, fy_iden, jf_unit, jf_number, je, mian_flag) values"
         " (20, 0, 1, 'b', 'p', -9999999999.99, -74999999999.99, '0'),"
-        " (20, 0, 2, 'b', 'p', 1, -25000000000.00, '0'), (20, 1, 1, 'a', 'p', 1, -0.01, '0')");
+        " (20, 0, 2, 'b', 'u', 1, -25000000000.00, '0'), (20, 1, 1, 'a', 'p', 1, -0.01, '0')");
     sql("insert into velmora_jz (in_iden, dj_iden, op_code, je, op_date) values (20, 0, 'system', -99999999999.99, "
         ":at), (20, 1, 'system', -0.01, :at)",
         {{"at", DateTime{QDate(2004, 3, 6)}}});
@@ -85,10 +87,14 @@ TEST_F(BillReprint, ShowsAndPrintsTheLargestCheckoutWhole)
         EXPECT_THAT(cut_short_cells(*shown), IsEmpty()) << qPrintable(shown->objectName());
     }
     EXPECT_THAT(cut_texts(sheet.outer()), IsEmpty());
+    QStringList painted;
+    for (const PaintedText& text : painted_texts(grid("dw_3")))
+        painted << text.text;
+    EXPECT_THAT(painted, testing::Contains(longest_unit));
     screenshot("w_jz_dj_bd_largest");
     click("cb_3");
     EXPECT_THAT(last_print(), AllOf(Includes("-99999999999.99"), Includes("-99999999999.9999"),
-                                    Includes("-74999999999.99"), Not(Includes("…"))));
+                                    Includes("-74999999999.99"), Includes(longest_unit), Not(Includes("…"))));
     screenshot_print("w_jz_dj_bd_largest");
 }
 
