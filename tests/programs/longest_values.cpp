@@ -10,7 +10,7 @@
 Script script_of(const QString& column)
 {
     static const QRegularExpression letters("(^|_)pym$");
-    static const QRegularExpression chinese("(name|remark|note)$");
+    static const QRegularExpression chinese("(name|remark|note|^work_unit)$");
     if (letters.match(column).hasMatch())
         return Script::letters;
     return chinese.match(column).hasMatch() ? Script::chinese : Script::none;
