@@ -257,7 +257,7 @@ std::function<bool(Window&)> enter_room(const QString& number)
 const std::vector<FurtherView>& further_views()
 {
     static const std::vector<FurtherView> views{
-        {{"w_velmora_gl_01", "w_velmora_gl"}, "list", clear_tree_or_list},
+        {{"w_velmora_gl_01", "w_velmora_gl", "w_pc"}, "list", clear_tree_or_list},
         {{"w_velmora_gl"}, "single_stay", enter_room("501")},
         {{"w_velmora_gl"}, "group_stay", enter_room("302")},
     };
