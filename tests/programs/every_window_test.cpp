@@ -201,6 +201,69 @@ void fill_with_longest_values(Window& window)
     }
 }
 
+/// Fails where an open window, with the longest values in its grids, reaches out of the screen or the frame, or shows a
+/// control or a text cut short; on a screen as wide as 1366 pixels, also where a grid must scroll across.
+void expect_every_window_whole()
+{
+    const bool is_wide = QGuiApplication::primaryScreen()->availableSize().width() >= 1366;
+    for (Window* shown : open_windows()) {
+        SCOPED_TRACE(shown->class_name().toStdString());
+        fill_with_longest_values(*shown);
+        QCoreApplication::processEvents();
+        EXPECT_THAT(out_of_sight(*shown), IsEmpty());
+        EXPECT_THAT(cut_texts(shown->outer()), IsEmpty());
+        if (is_wide) {
+            EXPECT_THAT(grids_that_scroll_across(*shown), IsEmpty());
+        }
+    }
+}
+
+/// What an operator does in a window to have it show what it does not at its opening, and the name of what it shows
+/// then: a console's fees, and the make-up's goods, as a list once 切换 is cleared; the room console a single guest's
+/// stay and a group's once their rooms are entered. Each step answers whether the window offered it.
+struct FurtherView {
+    QStringList windows;
+    QString name;
+    std::function<bool(Window&)> step;
+};
+
+bool clear_tree_or_list(Window& window)
+{
+    auto* tree_or_list = window.findChild<QCheckBox*>("cbx_1");
+    if (!tree_or_list || !tree_or_list->isVisible() || !tree_or_list->isChecked())
+        return false;
+    QTest::mouseClick(tree_or_list, Qt::LeftButton, {}, QPoint(8, tree_or_list->height() / 2));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tree_or_list->isChecked());
+    return true;
+}
+
+/// Types the number of a room of the sample venue into the room entry and takes it with Return.
+std::function<bool(Window&)> enter_room(const QString& number)
+{
+    return [number](Window& window) {
+        auto* room = window.findChild<QLineEdit*>("sle_1");
+        if (!room || !room->isVisible())
+            return false;
+        QTest::mouseClick(room, Qt::LeftButton);
+        room->selectAll();
+        QTest::keyClicks(room, number);
+        QTest::keyClick(room, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return true;
+    };
+}
+
+const std::vector<FurtherView>& further_views()
+{
+    static const std::vector<FurtherView> views{
+        {{"w_velmora_gl_01", "w_velmora_gl", "w_pc"}, "list", clear_tree_or_list},
+        {{"w_velmora_gl"}, "single_stay", enter_room("501")},
+        {{"w_velmora_gl"}, "group_stay", enter_room("302")},
+    };
+    return views;
+}
+
 class EveryWindow : public WindowTest {
 protected:
     EveryWindow()
@@ -274,6 +337,21 @@ protected:
         EXPECT_TRUE(store_longest_fee(database));
     }
 
+    /// Takes the window through its further views in turn, and fails where one of them does not show whole; pictured
+    /// in `folder`.
+    void expect_further_views_whole(Window& window, const QString& folder)
+    {
+        for (const FurtherView& view : further_views()) {
+            if (!view.windows.contains(window.class_name()))
+                continue;
+            SCOPED_TRACE(view.name.toStdString());
+            if (!view.step(window))
+                continue;
+            expect_every_window_whole();
+            screenshot(folder + window.class_name() + "_" + view.name);
+        }
+    }
+
 private:
     std::unique_ptr<MenuItem> m_menu = m_velmora_main_menu();
 };
@@ -298,37 +376,6 @@ TEST_F(EveryWindow, OpensOnTheSampleVenueAfterANightWithNoCaptionOrValueCutShort
     });
 }
 
-/// Fails where an open window, with the longest values in its grids, reaches out of the screen or the frame, or shows a
-/// control or a text cut short; on a screen as wide as 1366 pixels, also where a grid must scroll across.
-void expect_every_window_whole()
-{
-    const bool is_wide = QGuiApplication::primaryScreen()->availableSize().width() >= 1366;
-    for (Window* shown : open_windows()) {
-        SCOPED_TRACE(shown->class_name().toStdString());
-        fill_with_longest_values(*shown);
-        QCoreApplication::processEvents();
-        EXPECT_THAT(out_of_sight(*shown), IsEmpty());
-        EXPECT_THAT(cut_texts(shown->outer()), IsEmpty());
-        if (is_wide) {
-            EXPECT_THAT(grids_that_scroll_across(*shown), IsEmpty());
-        }
-    }
-}
-
-/// A console shows its fees as a tree, and as a list once 切换 is cleared; the list must be whole as well.
-void expect_list_view_whole(Window& window)
-{
-    const bool is_console = window.class_name() == "w_velmora_gl_01" || window.class_name() == "w_velmora_gl";
-    auto* tree_or_list = window.findChild<QCheckBox*>("cbx_1");
-    if (!is_console || !tree_or_list || !tree_or_list->isVisible() || !tree_or_list->isChecked())
-        return;
-    SCOPED_TRACE("切换 cleared");
-    QTest::mouseClick(tree_or_list, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(tree_or_list->isChecked());
-    expect_every_window_whole();
-}
-
 // Inside the frame, as a cashier opens them, beside the console that stays open all night.
 TEST_F(EveryWindow, FitsTheScreenWithEveryButtonAndFieldInSight)
 {
@@ -338,7 +385,7 @@ TEST_F(EveryWindow, FitsTheScreenWithEveryButtonAndFieldInSight)
         [&](Window& window) {
             expect_every_window_whole();
             screenshot("in_frame/" + window.class_name());
-            expect_list_view_whole(window);
+            expect_further_views_whole(window, "in_frame/");
         },
         {"w_main_window", "w_velmora_gl_01"});
 }
@@ -356,7 +403,7 @@ TEST_F(EveryWindow, OpensTheConsoleWholeBesideEverySheet)
             settle();
             expect_every_window_whole();
             screenshot("beside/" + window.class_name());
-            expect_list_view_whole(*find_window("w_velmora_gl_01"));
+            expect_further_views_whole(*find_window("w_velmora_gl_01"), "beside/" + window.class_name() + "/");
         },
         {"w_main_window"});
 }
@@ -380,7 +427,7 @@ TEST_F(EveryWindow, OpensEachWindowByNameWholeAsTheFrameComesUp)
             }
             expect_every_window_whole();
             screenshot("by_name/" + window.class_name());
-            expect_list_view_whole(window);
+            expect_further_views_whole(window, "by_name/");
         },
         {}, [&] { frame = open_window("w_main_window"); });
 }

@@ -6,8 +6,9 @@
 
 class Connection;
 
-/// The kind of character that a text column takes, told by its name: names, units and remarks take Chinese, a 拼音码
-/// small letters. Codes, flags and the numbers that the program hands out take none that a cashier chooses freely.
+/// The kind of character that a text column takes, told by its name: names, units (a guest's work unit too) and
+/// remarks take Chinese, a 拼音码 small letters. Codes, flags and the numbers that the program hands out take none
+/// that a cashier chooses freely.
 enum class Script { none, chinese, letters };
 
 Script script_of(const QString& column);

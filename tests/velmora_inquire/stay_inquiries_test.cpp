@@ -1,6 +1,11 @@
 #include "platform/ui/controls.h"
 #include "programs/common/libraries.h"
+#include "support/cut_texts.h"
 #include "support/window_test.h"
+
+#include <QScrollBar>
+
+using testing::IsEmpty;
 
 namespace {
 
@@ -66,6 +71,31 @@ TEST_F(StayInquiries, StoppedBillingShowsTheSampleStayAndClosesOnEscape)
     screenshot("w_stop_jf_inquire");
     press(Qt::Key_Escape);
     EXPECT_FALSE(is_open("w_stop_jf_inquire"));
+}
+
+// A stay that another module of the suite wrote with all the characters that its name, work unit and remark take, and
+// amounts of all their digits.
+TEST_F(StayInquiries, BothShowTheLongestStayWholeWithoutScrolling)
+{
+    sql("insert into qovu_house (code, house_no) values ('a', '101')");
+    sql("insert into qovu_in (iden, house_code, name, work_unit, remark, house_je, server_je, addtion_je, on_off_flag)"
+        " values (1, 'a', :name, :unit, :remark, :je, :je, :je, 'off')",
+        {{"name", QString(20, u'瓶')},
+         {"unit", QString(10, u'瓶')},
+         {"remark", QString(100, u'瓶')},
+         {"je", Decimal::parse(u"-99999999999.9999").value()}});
+    for (const QString inquiry : {"w_kr_rz_inquire", "w_stop_jf_inquire"}) {
+        SCOPED_TRACE(inquiry.toStdString());
+        Window& window = *open(inquiry);
+        click("dw_1", 1, "house_no");
+        EXPECT_EQ(shown("dw_2", {"house_je"}), QStringList{"-100000000000.00"});
+        EXPECT_THAT(cut_texts(window.outer()), IsEmpty());
+        for (const QScrollBar* bar : grid("dw_2").findChildren<QScrollBar*>())
+            EXPECT_EQ(bar->maximum(), 0) << (bar->orientation() == Qt::Vertical ? "down" : "across");
+        screenshot(inquiry + "_longest");
+        window.discard();
+        settle();
+    }
 }
 
 TEST_F(StayInquiries, StoppedBillingListsOnlyKnownFurtherRoomsWithoutAFlag)

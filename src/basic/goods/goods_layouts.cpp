@@ -111,8 +111,9 @@ Layout dw_pc_goods()
 {
     Layout layout = goods_rows({});
     layout.read_only = true;
-    layout.add_columns({{"物料编号", 75, field("goods_iden")},
-                        {"物品名称", 528, field("goods_name")},
+    // The name leads: beside the dish's goods the list may have room for no more.
+    layout.add_columns({{"物品名称", 528, field("goods_name")},
+                        {"物料编号", 75, field("goods_iden")},
                         {"拼音码", 240, field("pym")},
                         {"单位", unit_width, field("goods_unit")}});
     return layout;
@@ -192,9 +193,9 @@ Layout dw_pc_detail()
         .update_table = "dish_detail",
     };
     layout.add_columns({row_number(),
-                        {"菜品编号", 80, field("dish_code")},
                         {"物料编号", 90, field("goods_iden").editable(10).limited_to(20)},
                         {"物品名称", 528, field("goods_goods_name")},
+                        {"菜品编号", 80, field("dish_code")}, // that of every line, as the dish above shows
                         {"单位", unit_width, field("goods_unit").editable(20).limited_to(10)},
                         delete_button()});
     return layout;

@@ -34,14 +34,15 @@ void w_pc::arrange()
     cb_2->hide();
     dw_2->setFrameShape(QFrame::NoFrame);
     dw_2->setFixedHeight(56);
-    gb_2->setFixedWidth(320);
     setLayout(down({across({grow(holding(gb_3, dw_2)), cb_4, cb_3, cb_5, cb_close}),
                     grow(across({down({grow(holding(gb_2, stacked({tv_1, dw_3}))), across({cbx_1, sle_1})}),
                                  grow(holding(gb_1, dw_1))}))}));
     set_tab_order({dw_1, sle_1, dw_3, cb_3, cb_4, cb_5, cb_close});
-    // The dish and its goods show their longest names whole where the screen has the room; where it has not, the dish
-    // above gives way first, down to its name, and scrolls across for its category.
+    // The dish, the goods to pick from and the dish's goods show their longest names whole where the screen has the
+    // room; where it has not, the dish above gives way first, down to its name, and scrolls across for its category;
+    // then the goods to pick from, tree and list alike, down to the name that leads the list; then the dish's goods.
     prefer_width(*dw_2, dw_2->whole_width(), dw_2->whole_width_to("dish_dish_name"));
+    prefer_width({dw_3, tv_1}, dw_3->whole_width(), dw_3->whole_width_to("goods_name"));
     prefer_width(*dw_1, dw_1->whole_width());
 }
 

@@ -12,6 +12,9 @@ StayInquiry::StayInquiry(const QString& title, const QString& list_layout, const
     holding(gb_1, across({dw_1, grow(tab_1)}));
     dw_1->setFixedWidth(270);
     add_page("tabpage_1", "基本入住信息", "dw_2", record_layout);
+    // The record shows whole, its remark's last line too, without scrolling down.
+    u_mydatawindow& record = *m_pages.front();
+    record.setMinimumHeight(record.definition().height(Band::detail) + 2 * record.frameWidth());
 
     cb_close->constructor += [this] { cb_close->hide(); };
     dw_1->constructor += [this] {

@@ -12,50 +12,61 @@ struct Entry {
     QString label;
     Element content;
     int width = 230;
+    int pitches = 1; ///< lines of the form that it takes down, for a text that wraps
 };
 using FormLine = std::vector<Entry>;
 
+/// The columns of qovu_in, as wide as the hotel's stays hold them.
 std::vector<Column> stay_columns()
 {
-    const ColumnType text = ColumnType::text();
     const ColumnType time = ColumnType::time();
     const ColumnType money = ColumnType::money();
+    const auto text = [](int width) { return ColumnType::text(width); };
     return {{"iden", ColumnType::whole()},
-            {"house_code", text},
+            {"house_code", text(10)},
             {"in_date", time},
             {"out_date", time},
             {"house_je", money},
             {"server_je", money},
             {"addtion_je", money},
             {"add_bed_je", money},
-            {"name", text},
-            {"kr_type", text},
-            {"sex", text},
-            {"jg", text},
-            {"zj_type", text},
-            {"sfz_no", text},
-            {"come_address", text},
-            {"send_address", text},
-            {"work_unit", text},
-            {"house_address", text},
-            {"bm_flag", text},
-            {"op_code", text},
+            {"name", text(20)},
+            {"kr_type", text(20)},
+            {"sex", text(10)},
+            {"jg", text(20)},
+            {"zj_type", text(10)},
+            {"sfz_no", text(20)},
+            {"come_address", text(100)},
+            {"send_address", text(100)},
+            {"work_unit", text(10)},
+            {"house_address", text(10)},
+            {"bm_flag", text(10)},
+            {"op_code", text(10)},
             {"op_date", time},
-            {"remark", text},
-            {"flag", text},
-            {"person_number", ColumnType::decimal(2)},
+            {"remark", text(100)},
+            {"flag", text(10)},
+            {"person_number", ColumnType::decimal(2, 12)},
             {"dz", money},
-            {"on_off_flag", text}};
+            {"on_off_flag", text(10)}};
+}
+
+int pitches_of(const FormLine& line)
+{
+    int pitches = 1;
+    for (const Entry& entry : line)
+        pitches = std::max(pitches, entry.pitches);
+    return pitches;
 }
 
 void add_line(Layout& layout, const FormLine& line, int y)
 {
     int x = 2 * margin;
-    for (auto [label, content, width] : line) {
+    for (auto [label, content, width, pitches] : line) {
         if (content.edit.kind != EditStyle::Kind::radio_buttons)
             content.bordered().on(Qt::white);
+        const int height = (pitches - 1) * line_pitch + Element::line_height;
         layout.add(Band::detail, {text_element(content.name + "_t", label).right().at(x, y, label_width),
-                                  content.at(x + label_width, y, width)});
+                                  content.at(x + label_width, y, width, height)});
         x += label_width + width;
     }
 }
@@ -64,14 +75,16 @@ void add_line(Layout& layout, const FormLine& line, int y)
 void add_group(Layout& layout, const QString& caption, const std::vector<FormLine>& lines)
 {
     const int top = layout.height(Band::detail) + 2 * margin;
-    const int height = static_cast<int>(lines.size()) * line_pitch + 2 * margin;
+    int height = 2 * margin;
+    for (const FormLine& line : lines)
+        height += pitches_of(line) * line_pitch;
     Element heading = text_element("", caption).bold().centered().colored(Qt::darkBlue).on(layout.background);
     layout.add(Band::detail, {box_element("").at(margin, top, form_width - 2 * margin, height),
                               heading.at(2 * margin, top - Element::line_height / 2, label_width)});
     int y = top + line_pitch / 2;
     for (const FormLine& line : lines) {
         add_line(layout, line, y);
-        y += line_pitch;
+        y += pitches_of(line) * line_pitch;
     }
 }
 
@@ -88,17 +101,16 @@ std::vector<FormLine> stay_lines()
     };
 }
 
+/// A guest's name and work unit show all the characters that their columns take, and a remark wraps over three lines.
 std::vector<FormLine> guest_lines()
 {
     return {
-        {{"客人名称", field("name"), 150},
-         {"性别", field("sex").radio_buttons({{"男", "1"}, {"女", "0"}}), 104},
-         {" 籍贯", field("jg"), 130}},
-        {{"客人类型", field("kr_type").drop_down("ddw_kr_type", "name", "code")}, {"家庭地址", field("house_address")}},
+        {{"客人名称", field("name"), 268}, {"性别", field("sex").radio_buttons({{"男", "1"}, {"女", "0"}}), 104}},
+        {{"客人类型", field("kr_type").drop_down("ddw_kr_type", "name", "code")}, {" 籍贯", field("jg")}},
+        {{"家庭地址", field("house_address")}, {"工作单位", field("work_unit")}},
         {{"从哪儿来", field("come_address")}, {"到哪儿去", field("send_address")}},
-        {{"工作单位", field("work_unit")},
-         {"信息保密", field("bm_flag").radio_buttons({{"保密", "1"}, {"不保密", "0"}}), 170}},
-        {{"备注", field("remark"), 536}},
+        {{"信息保密", field("bm_flag").radio_buttons({{"保密", "1"}, {"不保密", "0"}}), 170}},
+        {{"备注", field("remark"), 536, 2}},
     };
 }
 

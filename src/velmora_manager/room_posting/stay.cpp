@@ -17,22 +17,27 @@ struct StayField {
     QString label;
     ColumnType type;
     Element shown;
+    int places = 1; ///< places of a label and its value that it takes across
+    int lines = 1;  ///< rows that it takes down, for a text that wraps; it then takes its rows to their ends
 };
 
-/// A form over one stay, with its fields in rows of four.
+/// A form over one stay, with its fields in rows of four places.
 Layout stay_form(const std::vector<StayField>& fields)
 {
     // Room for a label of four characters and for an identity card number of 18 digits, in a form narrow enough for
     // the room console to fit whole beside another sheet on a screen 1024 pixels wide.
     constexpr int label_width = 56;
-    constexpr int pair_width = 188;
+    constexpr int place_width = 188;
+    constexpr int places_in_a_row = 4;
     constexpr int row_height = 20;
     Layout layout{.style = Layout::Style::banded, .arguments = {"iden"}, .background = {166, 202, 240}};
     QStringList names;
+    int place = 0;
     for (const StayField& entry : fields) {
-        const int x = static_cast<int>(names.size() % 4) * pair_width;
-        const int y = static_cast<int>(names.size() / 4) * row_height;
-        const int width = entry.shown.name == "remark" ? 4 * pair_width : pair_width;
+        if (place % places_in_a_row + entry.places > places_in_a_row)
+            place += places_in_a_row - place % places_in_a_row;
+        const int x = place % places_in_a_row * place_width;
+        const int y = place / places_in_a_row * row_height;
         Element shown = entry.shown;
         if (entry.type.kind == Value::Kind::number) // amounts line up on the right
             shown.right();
@@ -40,9 +45,11 @@ Layout stay_form(const std::vector<StayField>& fields)
             shown.left();
         layout.add(Band::detail,
                    {text_element(shown.name + "_t", entry.label).sized(9).right().at(x, y, label_width, row_height),
-                    shown.sized(9).on(Qt::white).at(x + label_width, y + 1, width - label_width, row_height - 2)});
+                    shown.sized(9).on(Qt::white).at(x + label_width, y + 1, entry.places * place_width - label_width,
+                                                    entry.lines * row_height - 2)});
         layout.columns.push_back({shown.name, entry.type});
         names << shown.name;
+        place += entry.places + (entry.lines - 1) * places_in_a_row;
     }
     layout.query = "select " + names.join(", ") + " from qovu_in where iden = :iden";
     return layout;
@@ -98,34 +105,32 @@ Layout dw_jf_house_list()
 
 Layout dw_jf_any_display()
 {
-    const ColumnType text = ColumnType::text();
     const ColumnType money = ColumnType::money();
     return stay_form({
-        {"团会名称", text, field("name")},
-        {"团体类别", text, field("kr_type")},
-        {"团体人数", ColumnType::decimal(), field("person_number").format_as("[general]")},
-        {"折扣", ColumnType::decimal(), field("dz").format_as("[general]")},
+        {"团会名称", ColumnType::text(20), field("name"), 2},
+        {"团体类别", ColumnType::text(20), field("kr_type")},
+        {"团体人数", ColumnType::decimal(2, 12), field("person_number").format_as("[general]")},
+        {"折扣", money, field("dz").format_as("[general]")},
         {"入住时间", ColumnType::time(), field("in_date").format_as("yyyy.mm.dd hh:mm")},
         {"退房时间", ColumnType::time(), field("out_date").format_as("yyyy.mm.dd hh:mm")},
-        {"国籍", text, field("jg")},
-        {"来源地", text, field("come_address")},
+        {"国籍", ColumnType::text(20), field("jg")},
+        {"来源地", ColumnType::text(100), field("come_address")},
         {"总房价", money, field("house_je")},
         {"服务费", money, field("server_je")},
         {"附加费", money, field("addtion_je")},
         {"加床费", money, field("add_bed_je").format_as("#.00")},
-        {"备注", text, field("remark")},
+        {"备注", ColumnType::text(100), field("remark"), 4, 2},
     });
 }
 
 Layout dw_jf_single_display()
 {
-    const ColumnType text = ColumnType::text();
     const ColumnType money = ColumnType::money();
     return stay_form({
-        {"房号", text, field("house_code")},
-        {"名称", text, field("name")},
-        {"入住类型", text, field("kr_type").drop_down("dw_velmora_gl_single_display", "name", "code")},
-        {"身份证号", text, field("sfz_no")},
+        {"房号", ColumnType::text(10), field("house_code")},
+        {"名称", ColumnType::text(20), field("name"), 2},
+        {"入住类型", ColumnType::text(20), field("kr_type").drop_down("dw_velmora_gl_single_display", "name", "code")},
+        {"身份证号", ColumnType::text(20), field("sfz_no")},
         {"房费", money, field("house_je").format_as("#.00")},
         {"服务费", money, field("server_je")},
         {"附加费", money, field("addtion_je")},

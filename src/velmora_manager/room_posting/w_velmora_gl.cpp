@@ -54,7 +54,8 @@ void w_velmora_gl::arrange()
     dw_5->setMinimumWidth(dw_5->definition().width() + 4); // a form made narrower would cut its labels and values
     dw_5->setFixedHeight(dw_5->definition().height(Band::detail) + 4);
     QLayout* room = in_rows({{st_2, sle_1, st_3}, {st_1, sle_2}});
-    setLayout(down({across({room, gap(), dw_5}), grow(work_area(cb_close))}));
+    // The room entry stays at the top beside the stay, which is the taller.
+    setLayout(down({across({down({room, gap()}), gap(), dw_5}), grow(work_area(cb_close))}));
     set_tab_order({dw_1, m_fees->sle_3, m_fees->dw_4, m_fees->tv_3, dw_5, cb_1});
 }
 

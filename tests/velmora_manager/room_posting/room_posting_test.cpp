@@ -1,5 +1,6 @@
 #include "programs/common/libraries.h"
 #include "support/books.h"
+#include "support/cut_texts.h"
 #include "support/window_test.h"
 
 using testing::AllOf;
@@ -95,6 +96,25 @@ TEST_F(RoomPosting, ShowsAndPrintsTheWidestQuantityAndAmountThatItAcceptsWhole)
     click("cb_3");
     EXPECT_THAT(last_print(), AllOf(Includes("7999999999"), Includes("99999999987.50"), Not(Includes("…"))));
     screenshot_print("room_bill_widest");
+}
+
+// The stays as another module of the suite may write them: names and remarks of all the characters that their columns
+// take, and amounts of all their digits.
+TEST_F(RoomPosting, ShowsASingleGuestAndAGroupOfTheLongestNamesAndRemarksWhole)
+{
+    sql("update qovu_in set name = :name, remark = :remark, house_je = :je, server_je = :je, addtion_je = :je,"
+        " add_bed_je = :je, dz = :je, person_number = :people",
+        {{"name", QString(20, u'瓶')},
+         {"remark", QString(100, u'瓶')},
+         {"je", Decimal::parse(u"-99999999999.9999").value()},
+         {"people", Decimal::parse(u"-9999999999.99").value()}});
+    for (const QString room : {"801", "802"}) {
+        SCOPED_TRACE(room.toStdString());
+        enter_room(room);
+        EXPECT_THAT(shown("dw_5", {"name"}), ElementsAre(QString(20, u'瓶')));
+        EXPECT_THAT(cut_texts(window_of(&control("dw_5"))->outer()), IsEmpty());
+        screenshot("room_longest_" + room);
+    }
 }
 
 TEST_F(RoomPosting, RefusesAFreeRoomAndAStoppedStay)
