@@ -53,8 +53,8 @@ struct Layout {
         QString column;
         int narrowest = 0;
     } yielding;
-    /// A column that widens to the widest text that it shows, from its rows and its drop-down's list, so that a value
-    /// that a venue made long shows whole where most are short: a unit's name takes 20 characters, most take one.
+    /// A column that widens to the widest text that its rows show, as they are read or a value of it is set, so that a
+    /// value that a venue made long shows whole where most are short: a unit's name takes 20 characters, most take one.
     /// `added` is how much it has widened beyond its designed width. A ruled grid with a yielding column gives that
     /// back, after the yielding column has given its own, before it scrolls.
     struct Fitting {

@@ -170,6 +170,10 @@ void RowSet::set_value(int row, const QString& column, const Value& value)
     Record& changed = record(row);
     mark_modified(changed);
     changed.set(index, m_layout.columns[index].type.convert(value));
+    if (std::ranges::any_of(m_layout.fitting, [&](const Layout::Fitting& fitting) {
+            return fitting.column.compare(column, Qt::CaseInsensitive) == 0;
+        }))
+        fit_columns();
     announce(Change::values);
 }
 

@@ -146,8 +146,6 @@ void RowSet::fit_columns()
         if (index < 0)
             continue;
         QSet<QString> texts;
-        for (const Choice& choice : choices(*element))
-            texts.insert(choice.text);
         for (const auto& record : m_store->records)
             texts.insert(display_text(*element, record->value(static_cast<std::size_t>(index)), 0));
         int widest = 0;
