@@ -278,6 +278,10 @@ TEST_F(Dictionary, ShowsAFeeOfTheLongestNameWholeInItsListAndTree)
         list.reveal(1, column);
         EXPECT_THAT(cut_short_cells(list), IsEmpty()) << column;
     }
+    // Scrolled across to 备注, the list keeps D 删除 in sight below it.
+    const QRect remark = list.reveal(1, "remark");
+    EXPECT_TRUE(list.rect().contains(list.reveal(0, "b_1")));
+    EXPECT_EQ(list.reveal(1, "remark"), remark);
     EXPECT_THAT(cut_texts(dictionary.outer()), IsEmpty());
     // Where the pane's edge cuts a label, the pointer resting on it shows it whole.
     auto& tree = control<Tree>("tv_1");

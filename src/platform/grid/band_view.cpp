@@ -35,7 +35,7 @@ public:
         const int top = (row - 1) * height_of(Band::detail);
         const int lowest = top + height_of(Band::detail) - body_area().height();
         verticalScrollBar()->setValue(std::clamp(scrolled_by().y(), std::min(lowest, top), top));
-        if (element) {
+        if (element && !stays_in_sight(design(), *element)) {
             const QRect area = place(0).map(element->area).translated(scrolled_by().x(), 0);
             const int leftmost = std::min(area.right() - viewport()->width(), area.left());
             horizontalScrollBar()->setValue(std::clamp(scrolled_by().x(), leftmost, area.left()));
@@ -96,7 +96,10 @@ private:
         const PageSpan rows = rows_in_view();
         Primitives primitives;
         compose_band(primitives, grid(), Band::header, std::min(rows.first_row, rows.last_row), place(0), rows);
-        compose_band(primitives, grid(), Band::footer, rows.last_row, place(body_area().bottom() + 1), rows);
+        const std::size_t footer = primitives.size();
+        const BandPlace footer_place = place(body_area().bottom() + 1);
+        compose_band(primitives, grid(), Band::footer, rows.last_row, footer_place, rows);
+        keep_in_sight(primitives, footer, design(), footer_place, viewport()->width());
         return primitives;
     }
 
@@ -109,7 +112,10 @@ private:
         Primitives primitives;
         for (int row = rows.first_row; row <= rows.last_row; ++row)
             compose_band(primitives, grid(), Band::detail, row, place_of(row), rows);
-        compose_band(primitives, grid(), Band::summary, grid().row_count(), place_of(grid().row_count() + 1), rows);
+        const std::size_t summary = primitives.size();
+        const BandPlace summary_place = place_of(grid().row_count() + 1);
+        compose_band(primitives, grid(), Band::summary, grid().row_count(), summary_place, rows);
+        keep_in_sight(primitives, summary, design(), summary_place, viewport()->width());
         return primitives;
     }
 };

@@ -279,18 +279,9 @@ private:
         }
     }
 
-    bool stands_under_a_column(const Element& element) const
-    {
-        for (int column = 0; column < m_model.columnCount(); ++column) {
-            if (m_model.field_in(column)->area.x() == element.area.x())
-                return true;
-        }
-        return false;
-    }
-
     /// What stands under a column moves and widens with it. The rest keeps its designed place and size, so that a
-    /// caption stays beside its amount and a sentence in several texts stays in one piece however wide the grid;
-    /// only where the columns give way does what would stand past the last of them move in.
+    /// caption stays beside its amount and a sentence in several texts stays in one piece however wide the grid and
+    /// however far it is scrolled across; what would stand past the right edge moves in to stay in sight.
     Primitives strip_primitives() const
     {
         Primitives primitives;
@@ -298,16 +289,7 @@ private:
         for (const Band each : {Band::summary, Band::footer}) {
             const std::size_t first = primitives.size();
             compose_band(primitives, m_grid, each, m_grid.row_count(), band);
-            const BandPlace designed{band.origin, band.zoom};
-            for (std::size_t index = first; index < primitives.size(); ++index) {
-                if (stands_under_a_column(*primitives[index].element))
-                    continue;
-                QRect& area = primitives[index].area;
-                area = designed.map(primitives[index].element->area);
-                // Where the columns give way, what stands beyond them moves in to stay in sight.
-                if ((band.widening < 1 || band.given > 0) && area.right() >= m_table.viewport()->width())
-                    area.moveRight(m_table.viewport()->width() - 1);
-            }
+            keep_in_sight(primitives, first, design(), band, m_table.viewport()->width());
             band.origin.ry() += zoomed(design().height(each));
         }
         return primitives;
