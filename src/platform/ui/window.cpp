@@ -147,9 +147,8 @@ void Window::arrange_for(int width)
     // What the controls have given way so far counts as wanted: across, they would want it back.
     int given_way = 0;
     for (const Preference& preference : m_preferring) {
-        const auto leader = std::ranges::find_if(preference.controls, [](const auto& control) { return control; });
-        if (leader != preference.controls.end())
-            given_way += std::max(0, preference.width - (*leader)->minimumWidth());
+        if (const QWidget* leader = preference.leader())
+            given_way += std::max(0, preference.width - leader->minimumWidth());
     }
     for (QLayout* panes : m_going_down) {
         auto* line = qobject_cast<QBoxLayout*>(panes);
@@ -197,12 +196,12 @@ void Window::fit_controls(QSize room)
 bool Window::give_way(int shortfall)
 {
     for (const Preference& preference : m_preferring) {
-        const auto leader = std::ranges::find_if(preference.controls, [](const auto& control) { return control; });
-        if (leader == preference.controls.end())
+        const QWidget* leader = preference.leader();
+        if (!leader)
             continue;
-        const int narrowest = std::max((*leader)->minimumSizeHint().width(), preference.narrowest);
-        const int width = std::max((*leader)->minimumWidth() - shortfall, narrowest);
-        if (width >= (*leader)->minimumWidth())
+        const int narrowest = std::max(leader->minimumSizeHint().width(), preference.narrowest);
+        const int width = std::max(leader->minimumWidth() - shortfall, narrowest);
+        if (width >= leader->minimumWidth())
             continue;
         for (QWidget* control : preference.controls) {
             if (control && control->minimumWidth() > width) {

@@ -130,6 +130,13 @@ private:
         std::vector<QPointer<QWidget>> controls; ///< those sharing one place; the first leads
         int width;
         int narrowest;
+
+        /// The first of the controls that still lives; null when none does.
+        QWidget* leader() const
+        {
+            const auto found = std::ranges::find_if(controls, [](const auto& control) { return control; });
+            return found == controls.end() ? nullptr : found->data();
+        }
     };
     std::vector<Preference> m_preferring;
     std::vector<QPointer<QLayout>> m_going_down; ///< arrangements across that go down where the room is narrow
