@@ -3,7 +3,12 @@
 #include "platform/grid/grid.h"
 #include "platform/report/bands.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractScrollArea>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
 
 QStringList cut_short_cells(Grid& grid)
 {
@@ -56,4 +61,18 @@ QStringList texts_out_of_view(Grid& grid)
     }
     outside.removeDuplicates();
     return outside;
+}
+
+QString whole_text_under_the_pointer(Grid& grid, int row, const QString& column)
+{
+    const QPoint center = grid.reveal(row, column).center();
+    QWidget* surface = grid.childAt(center);
+    if (!surface)
+        return {};
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const QPoint at = surface->mapFrom(&grid, center);
+    QHelpEvent rest(QEvent::ToolTip, at, surface->mapToGlobal(at));
+    QCoreApplication::sendEvent(surface, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }

@@ -30,3 +30,5 @@ QStringList cut_short_cells(Grid& grid);
 /// The texts that a grid paints past the left or right edge of the room in which it shows its rows, as where it must
 /// be scrolled across to show them whole, each as "text at X of WIDTH".
 QStringList texts_out_of_view(Grid& grid);
+/// The whole text that the tooltip of the grid's cell shows when the pointer rests on it, or none.
+QString whole_text_under_the_pointer(Grid& grid, int row, const QString& column);

@@ -6,6 +6,7 @@
 class ScratchWindow : public Window {
 public:
     using Window::add;
+    using Window::go_down_where_narrow;
     using Window::on_escape;
     using Window::prefer_width;
     using Window::set_tab_order;

@@ -1,11 +1,13 @@
 #include "basic/windows/w_process_bar.h"
 #include "programs/common/libraries.h"
 #include "support/cut_texts.h"
+#include "support/desktop.h"
 #include "support/painted_texts.h"
 #include "support/window_test.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -260,10 +262,14 @@ TEST_F(Dictionary, OnlyAnItemWithoutStoredChildrenIsDeleted)
 }
 
 // A fee of the longest name, 拼音码, 俗名 and 备注 that the dictionary takes shows whole in the list, which scrolls
-// across to what lies right of its name where the screen lacks the room, and in the tree, which scrolls across to it.
+// across to what lies right of its name where the screen lacks the room, and in the tree, which is as wide as its
+// labels need, also of the longest name and code at the fifth level, where the screen has the room.
 TEST_F(Dictionary, ShowsAFeeOfTheLongestNameWholeInItsListAndTree)
 {
     const QString name = "芝华士十八年苏格兰威士忌礼盒装七百毫升瓶";
+    const QString longest_code = "01010101010101010101";
+    store("01010101", "010101", "四级");
+    store(longest_code, "01010101", name);
     sql("update velmora_fy_dictionary set fy_name = :name, fy_ename = :name, remark = :name, pym = 'mmmmmmmmmm'"
         " where item_iden = '010101'",
         {{"name", name}});
@@ -278,8 +284,12 @@ TEST_F(Dictionary, ShowsAFeeOfTheLongestNameWholeInItsListAndTree)
         list.reveal(1, column);
         EXPECT_THAT(cut_short_cells(list), IsEmpty()) << column;
     }
+    // Scrolled across to 备注, the list keeps D 删除 in sight below it.
+    const QRect remark = list.reveal(1, "remark");
+    EXPECT_TRUE(list.rect().contains(list.reveal(0, "b_1")));
+    EXPECT_EQ(list.reveal(1, "remark"), remark);
     EXPECT_THAT(cut_texts(dictionary.outer()), IsEmpty());
-    // Where the pane's edge cuts a label, the pointer resting on it shows it whole.
+    // Where the pane's edge cuts a label, as on a narrow screen, the pointer resting on it shows it whole.
     auto& tree = control<Tree>("tv_1");
     const auto tooltip_of = [&](const QString& code) {
         QToolTip::hideText();
@@ -289,8 +299,15 @@ TEST_F(Dictionary, ShowsAFeeOfTheLongestNameWholeInItsListAndTree)
         QCoreApplication::sendEvent(tree.viewport(), &rest);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_EQ(tooltip_of("010101"), name + "(010101)");
+    const bool is_wide = test_screen_size().width() >= 1366;
+    for (const QString& code : {QString("010101"), longest_code})
+        EXPECT_EQ(tooltip_of(code), is_wide ? "" : name + "(" + code + ")") << qPrintable(code);
     EXPECT_EQ(tooltip_of("0101"), "");
+    if (is_wide) {
+        EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0) << "every label is whole in the pane";
+        EXPECT_THAT(cut_short_cells(list), IsEmpty());
+        EXPECT_TRUE(list.rect().contains(list.reveal(1, "pym")));
+    }
     screenshot("dictionary_longest_name");
     click("cb_1");
     EXPECT_THAT(last_print(), AllOf(Includes(name + " mmmmmmmmmm " + name), Not(Includes("…"))));

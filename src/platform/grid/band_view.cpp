@@ -35,7 +35,7 @@ public:
         const int top = (row - 1) * height_of(Band::detail);
         const int lowest = top + height_of(Band::detail) - body_area().height();
         verticalScrollBar()->setValue(std::clamp(scrolled_by().y(), std::min(lowest, top), top));
-        if (element) {
+        if (element && !stays_in_sight(design(), *element)) {
             const QRect area = place(0).map(element->area).translated(scrolled_by().x(), 0);
             const int leftmost = std::min(area.right() - viewport()->width(), area.left());
             horizontalScrollBar()->setValue(std::clamp(scrolled_by().x(), leftmost, area.left()));
@@ -83,7 +83,15 @@ private:
     }
 
     /// A layout wider than the view scrolls across: its texts keep their font, and narrowing it would cut them short.
-    BandPlace place(int top) const { return {{-scrolled_by().x(), top}, design().zoom / 100.0}; }
+    /// Where the view lacks the width for the bands, the yielding columns give up what they may before it scrolls.
+    BandPlace place(int top) const
+    {
+        const double zoom = design().zoom / 100.0;
+        return {{-scrolled_by().x(), top},
+                zoom,
+                1,
+                yields_where_lacking(design(), design().width() - viewport()->width() / zoom)};
+    }
 
     PageSpan rows_in_view() const
     {
@@ -96,7 +104,10 @@ private:
         const PageSpan rows = rows_in_view();
         Primitives primitives;
         compose_band(primitives, grid(), Band::header, std::min(rows.first_row, rows.last_row), place(0), rows);
-        compose_band(primitives, grid(), Band::footer, rows.last_row, place(body_area().bottom() + 1), rows);
+        const std::size_t footer = primitives.size();
+        const BandPlace footer_place = place(body_area().bottom() + 1);
+        compose_band(primitives, grid(), Band::footer, rows.last_row, footer_place, rows);
+        keep_in_sight(primitives, footer, design(), footer_place, viewport()->width());
         return primitives;
     }
 
@@ -109,7 +120,10 @@ private:
         Primitives primitives;
         for (int row = rows.first_row; row <= rows.last_row; ++row)
             compose_band(primitives, grid(), Band::detail, row, place_of(row), rows);
-        compose_band(primitives, grid(), Band::summary, grid().row_count(), place_of(grid().row_count() + 1), rows);
+        const std::size_t summary = primitives.size();
+        const BandPlace summary_place = place_of(grid().row_count() + 1);
+        compose_band(primitives, grid(), Band::summary, grid().row_count(), summary_place, rows);
+        keep_in_sight(primitives, summary, design(), summary_place, viewport()->width());
         return primitives;
     }
 };

@@ -46,3 +46,18 @@ std::pair<QColor, QColor> colors_on_screen(const Grid& grid, const GridView& vie
 /// What a point among these primitives hits.
 Hit hit_among(const Primitives& primitives, QPoint point);
 QRect area_among(const Primitives& primitives, int row, const Element& element);
+
+/// What the yielding column, and then the fitting columns that yield, give up where a view lacks `lacking` designed
+/// pixels for its columns: as much as it lacks, or as much as they have.
+std::vector<BandPlace::Yield> yields_where_lacking(const Layout& design, double lacking);
+/// Whether an element stands under a column of the detail band, at its left edge, and so moves with it.
+bool stands_under_a_column(const Layout& design, const Element& element);
+/// Whether an element of a summary or footer keeps its place in the view however far the rows are scrolled across:
+/// one that stands under no column, such as a button or a sentence, has no column to follow out of sight.
+bool stays_in_sight(const Layout& design, const Element& element);
+/// Puts what `primitives` hold from `first` on, a summary or footer composed at `band`, where `stays_in_sight` wants
+/// it: at its designed place in a view of `view_width`, as if not scrolled across and at the designed widths, and moved
+/// in where it would stand past the right edge, together with what it would then cover on its left, so that a caption
+/// stays beside its amount.
+void keep_in_sight(Primitives& primitives, std::size_t first, const Layout& design, const BandPlace& band,
+                   int view_width);

@@ -55,10 +55,11 @@ struct Layout {
     } yielding;
     /// A column that widens to the widest text that its rows show, as they are read or a value of it is set, so that a
     /// value that a venue made long shows whole where most are short: a unit's name takes 20 characters, most take one.
-    /// `added` is how much it has widened beyond its designed width. A ruled grid with a yielding column gives that
-    /// back, after the yielding column has given its own, before it scrolls.
+    /// `added` is how much it has widened beyond its designed width. A column that `yields` gives that back on the
+    /// screen where its grid lacks the room, after the yielding column has given its own, before the grid scrolls.
     struct Fitting {
         QString column;
+        bool yields = false;
         int added = 0;
     };
     std::vector<Fitting> fitting;

@@ -248,9 +248,8 @@ private:
     const Layout& design() const { return m_grid.definition(); }
     int zoomed(int designed) const { return designed * design().zoom / 100; }
 
-    /// The columns fill the control. Where they need more room, the yielding column gives up what it may first, and
-    /// then the fitting columns of that grid what they have widened by, so that the columns right of them stay in
-    /// sight; then they
+    /// The columns fill the control. Where they need more room, the yielding columns give up what they may first, so
+    /// that the columns right of them stay in sight; then they
     /// give way by a twentieth at most, so that a few pixels too few bring no scroll bar; beyond that they keep their
     /// designed widths and the grid scrolls, so that what a column holds is never cut short.
     BandPlace place() const
@@ -259,21 +258,7 @@ private:
         const double zoom = design().zoom / 100.0;
         const QPoint origin(-m_table.horizontalScrollBar()->value(), 0);
         const double lacking = design().width() - m_table.viewport()->width() / zoom;
-        std::vector<BandPlace::Yield> yields;
-        int left = lacking > 0 ? int(std::ceil(lacking)) : 0;
-        const auto give = [&](const QString& name, int most) {
-            const Element* column = design().find(name);
-            const int given = column ? std::min(most, left) : 0;
-            if (given > 0)
-                yields.push_back({column->area.x(), column->area.right() + 1, given});
-            left -= std::max(given, 0);
-        };
-        give(design().yielding.column, design().yield());
-        if (!design().yielding.column.isEmpty()) { // the grid narrows before it scrolls
-            for (const Layout::Fitting& fitting : design().fitting)
-                give(fitting.column, fitting.added);
-        }
-        if (!yields.empty())
+        if (std::vector<BandPlace::Yield> yields = yields_where_lacking(design(), lacking); !yields.empty())
             return {origin, zoom, 1, yields};
         const double fit = m_table.viewport()->width() / std::max(1.0, design().width() * zoom);
         return {origin, zoom, fit < most_given_way ? 1 : fit};
@@ -288,18 +273,9 @@ private:
         }
     }
 
-    bool stands_under_a_column(const Element& element) const
-    {
-        for (int column = 0; column < m_model.columnCount(); ++column) {
-            if (m_model.field_in(column)->area.x() == element.area.x())
-                return true;
-        }
-        return false;
-    }
-
     /// What stands under a column moves and widens with it. The rest keeps its designed place and size, so that a
-    /// caption stays beside its amount and a sentence in several texts stays in one piece however wide the grid;
-    /// only where the columns give way does what would stand past the last of them move in.
+    /// caption stays beside its amount and a sentence in several texts stays in one piece however wide the grid and
+    /// however far it is scrolled across; what would stand past the right edge moves in to stay in sight.
     Primitives strip_primitives() const
     {
         Primitives primitives;
@@ -307,16 +283,7 @@ private:
         for (const Band each : {Band::summary, Band::footer}) {
             const std::size_t first = primitives.size();
             compose_band(primitives, m_grid, each, m_grid.row_count(), band);
-            const BandPlace designed{band.origin, band.zoom};
-            for (std::size_t index = first; index < primitives.size(); ++index) {
-                if (stands_under_a_column(*primitives[index].element))
-                    continue;
-                QRect& area = primitives[index].area;
-                area = designed.map(primitives[index].element->area);
-                // Where the columns give way, what stands beyond them moves in to stay in sight.
-                if ((band.widening < 1 || !band.yields.empty()) && area.right() >= m_table.viewport()->width())
-                    area.moveRight(m_table.viewport()->width() - 1);
-            }
+            keep_in_sight(primitives, first, design(), band, m_table.viewport()->width());
             band.origin.ry() += zoomed(design().height(each));
         }
         return primitives;

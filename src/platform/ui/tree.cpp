@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSet>
+#include <QStyle>
 #include <QToolTip>
 
 class Tree::Node : public QTreeWidgetItem {
@@ -168,6 +169,16 @@ QRect Tree::reveal(TreeHandle handle)
 {
     scrollToItem(node(handle));
     return visualItemRect(node(handle));
+}
+
+int Tree::whole_width() const
+{
+    int widest = 0;
+    for (const TreeHandle handle : descendants_of()) {
+        const int indent = indentation() * (level(handle) - (rootIsDecorated() ? 0 : 1));
+        widest = std::max(widest, indent + sizeHintForIndex(indexFromItem(node(handle))).width());
+    }
+    return widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 std::optional<TreeHandle> Tree::hit_by(const QMouseEvent& event) const

@@ -50,6 +50,9 @@ public:
     void expand_item(TreeHandle handle);
     /// Where the item is in the viewport, once its parents are expanded and it is scrolled into view.
     QRect reveal(TreeHandle handle);
+    /// The width at which the tree shows every label whole without scrolling across, also those of collapsed items, and
+    /// with room for a scroll bar down.
+    int whole_width() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
@@ -169,6 +170,32 @@ void Window::stop_preferring(QWidget& control, int width)
     tell_layouts_from(&control, outer().parentWidget());
 }
 
+void Window::go_down_where_narrow(QLayout* panes)
+{
+    m_going_down.emplace_back(panes);
+}
+
+void Window::arrange_for(int width)
+{
+    // What the controls have given way so far counts as wanted: across, they would want it back.
+    int given_way = 0;
+    for (const Preference& preference : m_preferring) {
+        if (const QWidget* leader = preference.leader())
+            given_way += std::max(0, preference.width - leader->minimumWidth());
+    }
+    for (QLayout* panes : m_going_down) {
+        auto* line = qobject_cast<QBoxLayout*>(panes);
+        if (!line || !layout())
+            continue;
+        line->setDirection(QBoxLayout::LeftToRight);
+        layout()->activate();
+        if (outer().minimumSizeHint().width() + given_way > width) {
+            line->setDirection(QBoxLayout::TopToBottom);
+            layout()->activate();
+        }
+    }
+}
+
 void Window::fit_within_frame()
 {
     if (!m_sheet_border && is_open() && !isMaximized() && !screen()->availableGeometry().contains(frameGeometry()))
@@ -187,6 +214,7 @@ void Window::fit_controls(QSize room)
 {
     if (layout())
         layout()->activate();
+    arrange_for(room.width());
     if (!m_wanted.isValid())
         m_wanted = outer().size().expandedTo(outer().minimumSizeHint());
     while (outer().minimumSizeHint().width() > room.width() &&
@@ -201,12 +229,12 @@ void Window::fit_controls(QSize room)
 bool Window::give_way(int shortfall)
 {
     for (const Preference& preference : m_preferring) {
-        const auto leader = std::ranges::find_if(preference.controls, [](const auto& control) { return control; });
-        if (leader == preference.controls.end())
+        const QWidget* leader = preference.leader();
+        if (!leader)
             continue;
-        const int narrowest = std::max((*leader)->minimumSizeHint().width(), preference.narrowest);
-        const int width = std::max((*leader)->minimumWidth() - shortfall, narrowest);
-        if (width >= (*leader)->minimumWidth())
+        const int narrowest = std::max(leader->minimumSizeHint().width(), preference.narrowest);
+        const int width = std::max(leader->minimumWidth() - shortfall, narrowest);
+        if (width >= leader->minimumWidth())
             continue;
         for (QWidget* control : preference.controls) {
             if (control && control->minimumWidth() > width) {
@@ -221,6 +249,14 @@ bool Window::give_way(int shortfall)
 
 void Window::grow_into(QSize room)
 {
+    const bool has_gone_down = std::ranges::any_of(m_going_down, [](const QPointer<QLayout>& panes) {
+        const auto* line = qobject_cast<const QBoxLayout*>(panes.data());
+        return line && line->direction() == QBoxLayout::TopToBottom;
+    });
+    if (has_gone_down && !outer().isMinimized() && outer().width() < room.width()) {
+        arrange_for(room.width());
+        outer().resize(outer().size().expandedTo(outer().minimumSizeHint()).boundedTo(room));
+    }
     const QSize now = outer().size();
     const bool may_grow = (now.width() < m_wanted.width() && now.width() < room.width()) ||
                           (now.height() < m_wanted.height() && now.height() < room.height());

@@ -74,6 +74,9 @@ protected:
     void prefer_width(std::initializer_list<QWidget*> sharing, int width, int narrowest = 0);
     /// The control keeps no preferred width, and needs `width` at least: as where the operator moves a splitter.
     void stop_preferring(QWidget& control, int width);
+    /// Lays `panes`, an arrangement across, down instead where the room lacks the width for them across at their
+    /// preferred widths: before any control gives way, and across again once the room has it.
+    void go_down_where_narrow(QLayout* panes);
     /// The designed size is then the one to which the window is restored.
     void open_maximized() { m_opens_maximized = true; }
     void remove_close_box() { m_has_close_box = false; }
@@ -104,6 +107,8 @@ private:
     QSize room() const;
     /// Makes the window as large as its controls need, and no larger than `room` where they can do with less.
     void fit_controls(QSize room);
+    /// Lays each of `m_going_down` across where `width` holds it so, and else down.
+    void arrange_for(int width);
     /// Takes up to `shortfall` pixels from the first preferred width that still has some to give, and answers whether
     /// one had.
     bool give_way(int shortfall);
@@ -130,8 +135,16 @@ private:
         std::vector<QPointer<QWidget>> controls; ///< those sharing one place; the first leads
         int width;
         int narrowest;
+
+        /// The first of the controls that still lives; null when none does.
+        QWidget* leader() const
+        {
+            const auto found = std::ranges::find_if(controls, [](const auto& control) { return control; });
+            return found == controls.end() ? nullptr : found->data();
+        }
     };
     std::vector<Preference> m_preferring;
+    std::vector<QPointer<QLayout>> m_going_down; ///< arrangements across that go down where the room is narrow
     QSize m_wanted;                ///< what the window takes where its room allows: designed, and grown to its controls
     bool m_is_fitted_down = false; ///< smaller than it wants, for want of room
     QPointer<Window> m_opener;

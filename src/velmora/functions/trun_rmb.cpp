@@ -21,10 +21,10 @@ QString trun_rmb(const Decimal& ad_number)
     if (ad_number.whole_digits() > places.size())
         return {};
     const Decimal amount = ad_number.rounded(2);
-    if (amount.is_zero() || amount.to_string().size() > places.size())
+    const QString digits = amount.abs().to_string();
+    if (amount.is_zero() || digits.size() > places.size())
         return {};
 
-    const QString digits = amount.abs().to_string();
     const bool has_yuan = amount.whole_digits() > 0;
     QString words = digits.endsWith('0') ? "整" : "";
     bool follows_figure = false;

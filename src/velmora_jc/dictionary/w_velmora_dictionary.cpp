@@ -54,6 +54,7 @@ void w_velmora_dictionary::arrange()
     cb_close->hide();
     dw_3->hide();
     tv_2->hide();
+    gb_2->setFixedWidth(m_tree_width);
     QLayout* panes = across({holding(gb_2, tv_1), st_vertical, grow(holding(gb_1, dw_1))});
     panes->setSpacing(0);
     setLayout(down({grow(panes), across({down({st_1, st_2}), gap(), cb_4, cb_3, cb_5, cb_1, cb_2})}));
@@ -76,16 +77,42 @@ void w_velmora_dictionary::set_up_splitter()
             return;
         // The cashier's own split holds: the list gives up the room that it prefers, down to its name and 拼音码, and
         // scrolls across for the rest.
-        stop_preferring(*dw_1, std::min(dw_1->minimumWidth(), dw_1->whole_width_to("pym")));
-        const int widest = std::max(narrowest_pane, gb_2->width() + gb_1->width() - gb_1->minimumSizeHint().width());
-        m_tree_width = std::clamp(st_vertical->x() + mouse.position.x() - gb_2->x(), narrowest_pane, widest);
+        m_tree_width = std::clamp(st_vertical->x() + mouse.position.x() - gb_2->x(), narrowest_pane, widest_tree());
+        m_is_split_by_hand = true;
         wf_resizepanel();
     };
     open += [this] { wf_resizepanel(); };
 }
 
+int w_velmora_dictionary::widest_tree()
+{
+    stop_preferring(*dw_1, std::min(dw_1->minimumWidth(), dw_1->whole_width_to("pym")));
+    layout()->activate();
+    return std::max(narrowest_pane, gb_2->width() + gb_1->width() - gb_1->minimumSizeHint().width());
+}
+
+void w_velmora_dictionary::widen_tree_to_its_labels()
+{
+    const QMargins around = gb_2->contentsMargins() + gb_2->layout()->contentsMargins();
+    const int wanted = tv_1->whole_width() + around.left() + around.right();
+    if (m_is_split_by_hand || wanted <= gb_2->minimumWidth())
+        return;
+    if (is_on_show()) { // a longer name has come: the tree takes what the list can give
+        const int width = std::max(gb_2->width(), std::min(wanted, widest_tree()));
+        stop_preferring(*gb_2, width);
+        gb_2->setMaximumWidth(width);
+        layout()->activate();
+    } else { // the tree gives way after the list, where the screen lacks the room for both
+        prefer_width(*gb_2, wanted, m_tree_width);
+        gb_2->setMaximumWidth(wanted);
+    }
+}
+
 void w_velmora_dictionary::wf_resizepanel()
 {
+    if (!m_is_split_by_hand)
+        return;
+    stop_preferring(*gb_2, m_tree_width);
     gb_2->setFixedWidth(m_tree_width);
     layout()->activate();
 }
@@ -129,6 +156,7 @@ void w_velmora_dictionary::fill_tree(const QString& root_label, TreeChoice choic
     add_tr(*dw_3, "", root);
     tv_1->expand_item(root);
     tv_1->select(root);
+    widen_tree_to_its_labels();
 }
 
 void w_velmora_dictionary::add_tr(const RowSet& items, const QString& father, TreeHandle handle)

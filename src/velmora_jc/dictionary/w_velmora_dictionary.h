@@ -22,6 +22,12 @@ public:
 private:
     void arrange();
     void set_up_splitter();
+    /// The widest that the tree may be: the list gives up the room that it prefers, down to its name and 拼音码, and
+    /// scrolls across for the rest.
+    int widest_tree();
+    /// Gives the tree the width that shows its labels whole, where the list leaves it the room, until the cashier
+    /// drags the bar.
+    void widen_tree_to_its_labels();
     void set_up_list();
     /// Whether the rebuilt tree's root is the chosen item, or none is.
     enum class TreeChoice { root, none };
@@ -54,7 +60,8 @@ private:
     GroupBox* gb_1 = add<GroupBox>("gb_1", " "); // the blank caption keeps it level with gb_2
     n_tree* tv_2 = add<n_tree>("tv_2");          // hidden and empty
 
-    TreeHandle lng_handle = 0; ///< the chosen tree item: the root at the opening, then the one last clicked
-    bool d_yn = false;         ///< a row was deleted since the last save
-    int m_tree_width = 230;    ///< of the tree's frame, in pixels
+    TreeHandle lng_handle = 0;       ///< the chosen tree item: the root at the opening, then the one last clicked
+    bool d_yn = false;               ///< a row was deleted since the last save
+    int m_tree_width = 230;          ///< of the tree's frame, in pixels: at least this until the bar is dragged
+    bool m_is_split_by_hand = false; ///< the cashier dragged the bar, and the tree keeps the width it was given
 };

@@ -77,7 +77,7 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
         {"记录时间", 100, field("op_date").format_as("yyyy.mm.dd hh").centered()},
     });
     layout.yielding = {"fy_iden", 116};
-    layout.fitting = {{"jf_unit"}};
+    layout.fitting = {{.column = "jf_unit", .yields = true}};
     layout.add(Band::detail, {current_row_rule(layout.width())});
     add_totals_and_delete_button(layout);
     return layout;

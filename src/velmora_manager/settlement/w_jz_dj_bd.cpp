@@ -74,14 +74,17 @@ w_jz_dj_bd::w_jz_dj_bd()
 void w_jz_dj_bd::arrange()
 {
     set_size(5200, 2200);
-    setLayout(down({across({uo_1, gap()}), across({st_3, sle_2, gap(), cb_3, cb_2}),
-                    grow(across({grow(dw_1, 3), grow(dw_3, 8)}))}));
+    QLayout* panes = across({grow(dw_1, 3), grow(dw_3, 8)});
+    setLayout(down({across({uo_1, gap()}), across({st_3, sle_2, gap(), cb_3, cb_2}), grow(panes)}));
     sle_2->setFixedWidth(160);
     dw_4->hide();
     // The image shows the widest bill whole beside the whole list of its checkouts where the screen has the room; where
-    // it has not, the image gives way first and scrolls across.
+    // it has not, the list stands above the image, and both are still whole. Only on a screen narrower yet does the
+    // image give way and scroll across. The list's few columns gain nothing from more width.
     prefer_width(*dw_3, dw_3->whole_width());
     prefer_width(*dw_1, dw_1->whole_width());
+    dw_1->setMaximumWidth(dw_1->whole_width());
+    go_down_where_narrow(panes);
 
     // A hidden widget takes no keys, so this one is shown without a size, out of reach of Tab and the mouse.
     sle_1->setFixedSize(0, 0);

@@ -250,6 +250,32 @@ TEST_F(StockFixture, AFittingColumnWidensToItsLongestValueAndNarrowsAgainWhenItI
     EXPECT_EQ(area("price").x(), 80 + 40);
 }
 
+// Scrolled across to its last column, a grid narrower than its columns still shows what stands under no column of its
+// footer: a button at its designed place, and a sentence past the last column moved in, in one piece. A total stays
+// under its column.
+TEST_P(GridInput, AGridScrolledAcrossKeepsWhatStandsUnderNoColumnInSight)
+{
+    list.change_definition().add(Band::footer, {button_element("b_more", "更多").at(4, 0, 60, 24),
+                                                text_element("hint_1", "共").at(470, 0, 20),
+                                                text_element("hint_2", "4件").at(490, 0, 30)});
+    find_window("w_stock")->resize(360, 400);
+    settle();
+    const QRect last_column = list.reveal(1, "b_drop");
+    ASSERT_LT(last_column.left(), list.definition().find("b_drop")->area.left() - 100) << "the grid scrolls across";
+    QStringList heard;
+    list.buttonclicked += [&](const Hit& hit) { heard << hit.name(); };
+    click("dw_1", 0, "b_more");
+    EXPECT_EQ(heard, QStringList{"b_more"});
+    EXPECT_EQ(list.reveal(0, "b_more").left(), list.frameWidth() + 4);
+    const QRect hint_1 = list.reveal(0, "hint_1");
+    const QRect hint_2 = list.reveal(0, "hint_2");
+    EXPECT_LT(hint_2.right(), last_column.right() + 2);
+    EXPECT_EQ(hint_1.right() + 1, hint_2.left());
+    EXPECT_EQ(list.reveal(1, "b_drop"), last_column) << "nothing in the footer scrolled the grid back";
+    EXPECT_NEAR(list.reveal(0, "total").left(), list.reveal(1, "price").left(), 2);
+    screenshot(GetParam() == Layout::Style::ruled ? "grid_ruled_scrolled" : "grid_banded_scrolled");
+}
+
 using GridModel = StockFixture;
 
 TEST_F(GridModel, StaysConsistentThroughEveryChange)

@@ -311,6 +311,47 @@ TEST_F(Windows, AWindowOpensWithinTheRoomThatItHasAndAControlGivesWayWhereItPref
     EXPECT_EQ(dialog->frameGeometry(), dialog->screen()->availableGeometry());
 }
 
+// Two panes that prefer 500 and 700 pixels lie side by side in a frame that has the room for both, one above the other
+// in one that has the room for either whole, and side by side again once the frame grows back.
+TEST_F(Windows, PanesGoDownWhereTheRoomLacksTheWidthForThemAcrossAndComeBack)
+{
+    ScratchWindow::define("w_sheet", Window::Kind::sheet, [](ScratchWindow& window) {
+        window.resize(400, 300);
+        auto* left = window.add<LineEdit>("sle_left");
+        auto* right = window.add<LineEdit>("sle_right");
+        window.prefer_width(*right, 700);
+        window.prefer_width(*left, 500);
+        QLayout* panes = across({grow(left), grow(right)});
+        window.go_down_where_narrow(panes);
+        window.setLayout(down({grow(panes)}));
+    });
+    register_window<FrameWindow>("w_frame");
+    auto* frame = dynamic_cast<FrameWindow*>(open("w_frame"));
+    const auto side_by_side = [&] {
+        return control("sle_left").geometry().right() < control("sle_right").geometry().left();
+    };
+    frame->resize(1600, 900);
+    settle();
+    Window* sheet = open("w_sheet");
+    EXPECT_TRUE(side_by_side());
+    sheet->discard();
+    settle();
+
+    frame->resize(900, 600);
+    settle();
+    sheet = open("w_sheet");
+    EXPECT_FALSE(side_by_side());
+    EXPECT_GE(control("sle_left").width(), 500);
+    EXPECT_GE(control("sle_right").width(), 700);
+    EXPECT_TRUE(QRect({}, frame->client_area().viewport()->size()).contains(sheet->outer().geometry()));
+
+    frame->resize(1600, 900);
+    settle();
+    EXPECT_TRUE(side_by_side());
+    EXPECT_GE(control("sle_left").width(), 500);
+    EXPECT_GE(control("sle_right").width(), 700);
+}
+
 TEST_F(Windows, HaltAndRestartLeaveEveryWaitingHandler)
 {
     Application program;

@@ -1,5 +1,6 @@
 #include "velmora/functions/trun_rmb.h"
 
+#include "platform/values/value.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,21 @@ TEST(CapitalFigures, WriteZerosGroupsSignsAndLimits)
         {"100000001", "壹亿零壹元整"},
         {"100010000", "壹亿零壹万元整"},
         {"100000000000", "壹仟亿元整"},
-        {"-100000000000", ""},
+        {"-100000000000", "负壹仟亿元整"},
+        {"-999999999999.99", "负玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"},
         {"999999999999.995", ""},
+        {"-999999999999.995", ""},
     };
     for (const auto& [amount, words] : cases)
         EXPECT_EQ(trun_rmb(*Decimal::parse(amount)), words) << qPrintable(amount);
+}
+
+// A checkout records its totals in a column of money, and the bill writes each of them, the most negative included.
+TEST(CapitalFigures, WriteTheLargestAmountsThatMoneyHoldsOfEitherSign)
+{
+    const ColumnType money = ColumnType::money();
+    const QString largest = QString(money.width - money.places, u'9') + "." + QString(money.places, u'9');
+    ASSERT_TRUE(money.fits(*Decimal::parse(largest)));
+    EXPECT_EQ(trun_rmb(*Decimal::parse(largest)), "壹仟亿元整");
+    EXPECT_EQ(trun_rmb(*Decimal::parse("-" + largest)), "负壹仟亿元整");
 }

@@ -104,21 +104,6 @@ TEST_P(EachConsoleOnTheScreen, ShowsEveryColumnAndPriceOfItsFeeListWhole)
 
 constexpr auto longest_name = "芝华士十八年苏格兰威士忌礼盒装七百毫升瓶"; // the 20 characters that a fee name takes
 
-/// The whole text that the tooltip of the grid's cell shows when the pointer rests on it, or none.
-QString tooltip_of(Grid& grid, int row, const QString& column)
-{
-    const QPoint center = grid.reveal(row, column).center();
-    QWidget* surface = grid.childAt(center);
-    if (!surface)
-        return {};
-    QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-    const QPoint at = surface->mapFrom(&grid, center);
-    QHelpEvent rest(QEvent::ToolTip, at, surface->mapToGlobal(at));
-    QCoreApplication::sendEvent(surface, &rest);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
 // A fee of the longest name and 拼音码 that the dictionary takes shows whole in the lines, the tree and the list on a
 // screen 1366 pixels wide. On a narrower one the lines give up room for its name before any other column leaves
 // sight, and the cut name shows whole where the pointer rests on it.
@@ -137,8 +122,8 @@ TEST_F(ConsoleOnTheScreen, ShowsAFeeOfTheLongestNameAndCodeWholeInItsLinesTreeAn
         EXPECT_THAT(cut_texts(console.outer()), IsEmpty());
         screenshot("w_velmora_gl_01_longest_name");
     } else {
-        EXPECT_EQ(tooltip_of(lines, 1, "fy_iden"), longest_name);
-        EXPECT_EQ(tooltip_of(lines, 1, "price"), ""); // a value shown whole has none
+        EXPECT_EQ(whole_text_under_the_pointer(lines, 1, "fy_iden"), longest_name);
+        EXPECT_EQ(whole_text_under_the_pointer(lines, 1, "price"), ""); // a value shown whole has none
     }
     click("cbx_1");
     fill("sle_3", "kuangquans");
@@ -177,7 +162,7 @@ TEST_F(ConsoleOnTheScreen, ShowsAUnitOfTheLongestNameWholeInItsLinesAndList)
         EXPECT_THAT(cut_short_cells(lines), IsEmpty());
         screenshot("w_velmora_gl_01_longest_unit");
     } else {
-        EXPECT_EQ(tooltip_of(lines, 1, "jf_unit"), longest_unit);
+        EXPECT_EQ(whole_text_under_the_pointer(lines, 1, "jf_unit"), longest_unit);
     }
     click("cbx_1");
     fill("sle_3", "bld");

@@ -5,6 +5,9 @@
 #include "support/test_database.h"
 #include "support/window_test.h"
 
+#include <QScrollBar>
+#include <QTest>
+
 namespace {
 
 using testing::AllOf;
@@ -67,9 +70,32 @@ TEST_F(BillReprint, PrintsEachArchivedLineOnceEvenWhenItsItemIsGone)
                                     Includes("叁佰叁拾伍元"), Not(Includes("金海湾"))));
 }
 
+/// The sheet inside a frame as wide as a screen of the width that the test takes.
+class BillReprintOnAScreen : public BillReprint, public testing::WithParamInterface<int> {
+protected:
+    Window& open_in_frame()
+    {
+        open("w_main_window");
+        QWidget& frame = *find_window("w_main_window");
+        frame.showNormal();
+        frame.setGeometry({QPoint(0, 0), QSize(GetParam(), 768)});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame.width() == GetParam(); }, 30'000));
+        return *open("w_jz_dj_bd");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, BillReprintOnAScreen, testing::Values(1366, 1024));
+
+bool scrolls_across(Grid& grid)
+{
+    const auto* area = grid.findChild<QAbstractScrollArea*>();
+    return area && area->horizontalScrollBar()->maximum() > 0;
+}
+
 // The largest checkout that a bill takes, of an item at the widest price and in a unit of the longest name, shows
-// whole in the list, the image and the print, also beside the console, where the sheet is narrower.
-TEST_F(BillReprint, ShowsAndPrintsTheLargestCheckoutWhole)
+// whole in the list, the image and the print, without being scrolled across: on a narrow screen the list stands above
+// the image, and there the long unit alone gives way, whole under the pointer.
+TEST_P(BillReprintOnAScreen, ShowsAndPrintsTheLargestCheckoutWhole)
 {
     constexpr auto longest_unit = "七百毫升玻璃瓶装礼盒一盒十二支原装进口酒";
     sql("update velmora_fy_dictionary set price = -99999999999.9999, fy_name = :name where item_iden = 'b'",
@@ -81,21 +107,32 @@ TEST_F(BillReprint, ShowsAndPrintsTheLargestCheckoutWhole)
     sql("insert into velmora_jz (in_iden, dj_iden, op_code, je, op_date) values (20, 0, 'system', -99999999999.99, "
         ":at), (20, 1, 'system', -0.01, :at)",
         {{"at", DateTime{QDate(2004, 3, 6)}}});
-    Window& sheet = *open("w_jz_dj_bd");
+    Window& sheet = open_in_frame();
     choose_bill("20");
+    const bool is_wide = GetParam() >= 1366;
     for (Grid* shown : {&grid("dw_1"), &grid("dw_3")}) {
-        EXPECT_THAT(cut_short_cells(*shown), IsEmpty()) << qPrintable(shown->objectName());
+        SCOPED_TRACE(shown->objectName().toStdString());
+        EXPECT_THAT(texts_out_of_view(*shown), IsEmpty());
+        EXPECT_FALSE(scrolls_across(*shown));
     }
-    EXPECT_THAT(cut_texts(sheet.outer()), IsEmpty());
-    QStringList painted;
-    for (const PaintedText& text : painted_texts(grid("dw_3")))
-        painted << text.text;
-    EXPECT_THAT(painted, testing::Contains(longest_unit));
-    screenshot("w_jz_dj_bd_largest");
+    EXPECT_TRUE(sheet.outer().parentWidget()->rect().contains(sheet.outer().geometry()));
+    EXPECT_THAT(cut_short_cells(grid("dw_1")), IsEmpty());
+    if (is_wide) {
+        EXPECT_THAT(cut_texts(sheet.outer()), IsEmpty());
+        QStringList painted;
+        for (const PaintedText& text : painted_texts(grid("dw_3")))
+            painted << text.text;
+        EXPECT_THAT(painted, testing::Contains(longest_unit));
+        screenshot("w_jz_dj_bd_largest");
+    } else {
+        EXPECT_THAT(cut_short_cells(grid("dw_3")), ElementsAre(Includes("七百毫升玻璃瓶装")));
+        EXPECT_EQ(whole_text_under_the_pointer(grid("dw_3"), 2, "basic_unit_unit_name"), longest_unit);
+    }
     click("cb_3");
-    EXPECT_THAT(last_print(), AllOf(Includes("-99999999999.99"), Includes("-99999999999.9999"),
-                                    Includes("-74999999999.99"), Includes(longest_unit), Not(Includes("…"))));
-    screenshot_print("w_jz_dj_bd_largest");
+    EXPECT_THAT(last_print(),
+                AllOf(Includes("-99999999999.99"), Includes("-99999999999.9999"), Includes("-74999999999.99"),
+                      Includes(longest_unit), Includes("负壹仟亿元整"), Not(Includes("…"))));
+    screenshot_print(QString("w_jz_dj_bd_largest_%1").arg(GetParam()));
 }
 
 TEST_F(BillReprint, ATypedCheckoutNumberNarrowsTheListButNotTheImage)
