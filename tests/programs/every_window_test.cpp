@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <set>
+
 using testing::IsEmpty;
 
 namespace {
@@ -264,6 +266,29 @@ const std::vector<FurtherView>& further_views()
     return views;
 }
 
+/// Brings forward, with a click on its tab, a page of a visible tab control of the window that has not been in front
+/// since `seen` was empty, and names it: the control's name and the page's position from 1. Empty once every page has
+/// been. A page that holds tabs of its own has them visited as well.
+QString bring_forward_an_unseen_page(Window& window, std::set<std::pair<const QTabBar*, int>>& seen)
+{
+    for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
+        if (!tabs->isVisible() || window_of(tabs) != &window)
+            continue;
+        seen.insert({tabs, tabs->currentIndex()});
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (!tabs->isTabVisible(tab) || !tabs->isTabEnabled(tab) || seen.contains({tabs, tab}))
+                continue;
+            seen.insert({tabs, tab});
+            const QString page = QString("%1_%2").arg(tabs->parentWidget()->objectName()).arg(tab + 1);
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(tabs->currentIndex(), tab) << qPrintable(page) << " does not come forward";
+            return page;
+        }
+    }
+    return {};
+}
+
 class EveryWindow : public WindowTest {
 protected:
     EveryWindow()
@@ -337,10 +362,11 @@ protected:
         EXPECT_TRUE(store_longest_fee(database));
     }
 
-    /// Takes the window through its further views in turn, and fails where one of them does not show whole; pictured
-    /// in `folder`.
+    /// Takes the window through the pages behind its tabs and its further views in turn, the pages of each view too,
+    /// and fails where one of them does not show whole; pictured in `folder`.
     void expect_further_views_whole(Window& window, const QString& folder)
     {
+        expect_pages_whole(window, folder + window.class_name());
         for (const FurtherView& view : further_views()) {
             if (!view.windows.contains(window.class_name()))
                 continue;
@@ -349,6 +375,20 @@ protected:
                 continue;
             expect_every_window_whole();
             screenshot(folder + window.class_name() + "_" + view.name);
+            expect_pages_whole(window, folder + window.class_name() + "_" + view.name);
+        }
+    }
+
+    /// Brings forward in turn each page of the window's tab controls that is behind another as it stands, and fails
+    /// where one of them does not show whole; each pictured as `picture` and the page's name.
+    void expect_pages_whole(Window& window, const QString& picture)
+    {
+        std::set<std::pair<const QTabBar*, int>> seen;
+        for (QString page = bring_forward_an_unseen_page(window, seen); !page.isEmpty();
+             page = bring_forward_an_unseen_page(window, seen)) {
+            SCOPED_TRACE(page.toStdString());
+            expect_every_window_whole();
+            screenshot(picture + "_" + page);
         }
     }
 

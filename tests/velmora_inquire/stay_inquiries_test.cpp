@@ -3,7 +3,10 @@
 #include "support/cut_texts.h"
 #include "support/window_test.h"
 
+#include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
 
 using testing::IsEmpty;
 
@@ -96,6 +99,38 @@ TEST_F(StayInquiries, BothShowTheLongestStayWholeWithoutScrolling)
         window.discard();
         settle();
     }
+}
+
+// A charge of the longest fee name, unit and remark that their tables take, with amounts of all their digits, on the
+// page behind its tab: nothing is cut, and the name is whole at the start of the list, which scrolls across for the
+// rest where the screen lacks the room.
+TEST_F(StayInquiries, ShowsTheLongestChargeWholeBehindItsTab)
+{
+    const Value widest = Decimal::parse(u"-99999999999.9999").value();
+    sql("insert into qovu_house (code, house_no) values ('a', '101')");
+    sql("insert into qovu_in (iden, house_code, name) values (1, 'a', '甲')");
+    sql("insert into fy_dictionary (item_iden, fy_name, price) values ('1', :name, :je)",
+        {{"name", QString(40, u'瓶')}, {"je", widest}});
+    sql("insert into basic_unit (unit_code, unit_name) values ('u', :name)", {{"name", QString(20, u'瓶')}});
+    sql("insert into qovu_fyk (in_iden, max_iden, fy_iden, jf_unit, jf_number, remark, sum_je)"
+        " values (1, 1, '1', 'u', 2, :remark, :je)",
+        {{"remark", QString(50, u'瓶')}, {"je", widest}});
+    Window& window = *open("w_kr_rz_inquire");
+    click("dw_1", 1, "house_no");
+    QTabBar& tabs = *control<Tabs>("tab_1").tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(2).center());
+    settle();
+
+    Grid& charges = grid("dw_4");
+    ASSERT_TRUE(charges.isVisible());
+    EXPECT_EQ(shown("dw_4", {"fy_dictionary_price", "row_je", "qovu_fyk_sum_je"}),
+              QStringList{"-100000000000.00|-200000000000.00|-100000000000.00"});
+    EXPECT_THAT(cut_texts(window.outer()), IsEmpty());
+    const auto* view = charges.findChild<QAbstractScrollArea*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->viewport()->rect().contains(charges.reveal(1, "fy_dictionary_fy_name")));
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    screenshot("w_kr_rz_inquire_longest_charge");
 }
 
 TEST_F(StayInquiries, StoppedBillingListsOnlyKnownFurtherRoomsWithoutAFlag)
