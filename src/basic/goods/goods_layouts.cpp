@@ -198,6 +198,8 @@ Layout dw_pc_detail()
                         {"菜品编号", 80, field("dish_code")}, // that of every line, as the dish above shows
                         {"单位", unit_width, field("goods_unit").editable(20).limited_to(10)},
                         delete_button()});
+    // Beside the goods to pick from, the name gives way, down to 20 characters, before 单位 and 删除 leave sight.
+    layout.yielding = {"goods_goods_name", 20 * 13 + 8};
     return layout;
 }
 

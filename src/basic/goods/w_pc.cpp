@@ -40,10 +40,11 @@ void w_pc::arrange()
     set_tab_order({dw_1, sle_1, dw_3, cb_3, cb_4, cb_5, cb_close});
     // The dish, the goods to pick from and the dish's goods show their longest names whole where the screen has the
     // room; where it has not, the dish above gives way first, down to its name, and scrolls across for its category;
-    // then the goods to pick from, tree and list alike, down to the name that leads the list; then the dish's goods.
+    // then the goods to pick from, tree and list alike, down to the name that leads the list; then the names of the
+    // dish's goods, cut short but whole under the pointer, so that their units and 删除 stay in sight.
     prefer_width(*dw_2, dw_2->whole_width(), dw_2->whole_width_to("dish_dish_name"));
     prefer_width({dw_3, tv_1}, dw_3->whole_width(), dw_3->whole_width_to("goods_name"));
-    prefer_width(*dw_1, dw_1->whole_width());
+    prefer_width(*dw_1, dw_1->whole_width(), dw_1->whole_width() - dw_1->definition().yield());
 }
 
 void w_pc::set_up_lines()

@@ -1,4 +1,5 @@
 #include "basic/goods/goods_test.h"
+#include "support/painted_texts.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ TEST_F(Dishes, ACategoryADishAndItsMakeUpAreEnteredFoundAndPrinted)
     double_click_item("tv_1", "葡萄");
     double_click_item("tv_1", "葡萄");
     screenshot("w_pc_tree");
+    EXPECT_THAT(texts_out_of_view(grid("dw_1")), testing::IsEmpty()); // the lines' units and 删除 in sight
     click("cbx_1");
     type("FM\n勺");
     fill("sle_1", "02");
@@ -63,6 +65,7 @@ TEST_F(Dishes, ACategoryADishAndItsMakeUpAreEnteredFoundAndPrinted)
     EXPECT_TRUE(grid("dw_3").is_selected(2));
     double_click("dw_3", 2, "goods_name");
     screenshot("w_pc_list");
+    EXPECT_THAT(texts_out_of_view(grid("dw_1")), testing::IsEmpty());
     EXPECT_THAT(lines(), ElementsAre("葡萄|千克", "蜂蜜|勺", "花生米|克"));
     press(Qt::Key_Delete);
     save_expecting("保存成功");
