@@ -93,7 +93,8 @@ QString Desktop::failures_of_tests(const QString& filter, int milliseconds) cons
     if (!run.waitForFinished(milliseconds))
         return "the tests have not ended";
     const QString printed = run.readAll();
-    if (printed.contains("[  PASSED  ] 0 tests"))
+    // When every test fails, none passes either: only a run without a failure can have run no test.
+    if (printed.contains("[  PASSED  ] 0 tests") && !printed.contains("[  FAILED  ]"))
         return "no test is named " + filter;
     return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 ? QString() : printed;
 }

@@ -44,7 +44,7 @@ void w_pc::arrange()
     // dish's goods, cut short but whole under the pointer, so that their units and 删除 stay in sight.
     prefer_width(*dw_2, dw_2->whole_width(), dw_2->whole_width_to("dish_dish_name"));
     prefer_width({dw_3, tv_1}, dw_3->whole_width(), dw_3->whole_width_to("goods_name"));
-    prefer_width(*dw_1, dw_1->whole_width(), dw_1->whole_width() - dw_1->definition().yield());
+    prefer_width(*dw_1, dw_1->whole_width());
 }
 
 void w_pc::set_up_lines()
