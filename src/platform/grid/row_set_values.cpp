@@ -4,6 +4,7 @@
 #include "platform/report/bands.h"
 #include "platform/values/format.h"
 
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -140,6 +141,9 @@ std::vector<Choice> RowSet::choices(const Element& element) const
 
 void RowSet::fit_columns()
 {
+    // Without a graphical application, as on a workstation that only writes, nothing is drawn and no text measured.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
     for (Layout::Fitting& fitting : m_layout.fitting) {
         const Element* element = m_layout.find(fitting.column);
         const int index = element ? m_layout.column_index(element->name) : -1;
