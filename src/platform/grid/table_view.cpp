@@ -249,9 +249,9 @@ private:
     int zoomed(int designed) const { return designed * design().zoom / 100; }
 
     /// The columns fill the control. Where they need more room, the yielding columns give up what they may first, so
-    /// that the columns right of them stay in sight; then they
-    /// give way by a twentieth at most, so that a few pixels too few bring no scroll bar; beyond that they keep their
-    /// designed widths and the grid scrolls, so that what a column holds is never cut short.
+    /// that the columns right of them stay in sight; then they give way by a twentieth at most, so that a few pixels
+    /// too few bring no scroll bar; beyond that they keep their designed widths and the grid scrolls, so that what a
+    /// column holds is never cut short.
     BandPlace place() const
     {
         constexpr double most_given_way = 0.95;

@@ -51,8 +51,8 @@ public:
     bool focus_next_owner_of(const QKeySequence& key);
 
     /// A control with a preferred width would take `by` pixels more (fewer where negative): a grid whose column has
-    /// widened to its longest value, and which gives that back before it scrolls, so that its narrowest stays. A window
-    /// on show takes the new width where its room allows.
+    /// widened to its longest value. Its narrowest stays: below its new width the grid gives the widening back, where
+    /// the column yields, or scrolls. A window on show takes the new width where its room allows.
     void widen_preference(QWidget& control, int by);
 
 protected:
