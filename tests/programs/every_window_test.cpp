@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeView>
 
 #include <set>
 
@@ -150,14 +151,14 @@ bool lacks_the_room_of_the_screen(Window& window, const Grid& grid)
 /// The visible grids of the window that scroll across, so that a column of their rows is out of sight. The print
 /// preview shows its page as the paper has it, the filter shows a corner of the caller's rows, and a list may lack the
 /// room that the screen has not; they do not count.
-QStringList grids_that_scroll_across(Window& window)
+QStringList grids_that_scroll_across(Window& window, bool excusing_the_screen = true)
 {
     QStringList scrolling;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         auto* grid = dynamic_cast<Grid*>(widget);
         const bool is_a_corner = window.class_name() == "w_filter" && widget->objectName() == "dw_2";
         if (!grid || window_of(grid) != &window || !grid->isVisible() || grid->definition().print.preview ||
-            is_a_corner || lacks_the_room_of_the_screen(window, *grid))
+            is_a_corner || (excusing_the_screen && lacks_the_room_of_the_screen(window, *grid)))
             continue;
         for (const QScrollBar* bar : grid->findChildren<QScrollBar*>()) {
             if (bar->orientation() == Qt::Horizontal && bar->maximum() > 0)
@@ -217,6 +218,31 @@ void expect_every_window_whole()
         if (is_wide) {
             EXPECT_THAT(grids_that_scroll_across(*shown), IsEmpty());
         }
+    }
+}
+
+/// The visible trees of the window whose labels reach past their pane, so that it scrolls across.
+QStringList trees_that_scroll_across(Window& window)
+{
+    QStringList scrolling;
+    for (QTreeView* tree : window.findChildren<QTreeView*>()) {
+        if (window_of(tree) == &window && tree->isVisible() && tree->horizontalScrollBar()->maximum() > 0)
+            scrolling << QString("%1 by %2").arg(tree->objectName()).arg(tree->horizontalScrollBar()->maximum());
+    }
+    return scrolling;
+}
+
+/// Fails where an open window, with the rows that a venue really holds in its grids, shows a caption or a value cut
+/// short, or a grid that must scroll across, whatever room the window has.
+void expect_every_window_whole_with_its_rows()
+{
+    for (Window* shown : open_windows()) {
+        SCOPED_TRACE(shown->class_name().toStdString());
+        QCoreApplication::processEvents();
+        EXPECT_THAT(out_of_sight(*shown), IsEmpty());
+        EXPECT_THAT(clipped_captions(*shown), IsEmpty());
+        EXPECT_THAT(grids_that_scroll_across(*shown, false), IsEmpty());
+        EXPECT_THAT(trees_that_scroll_across(*shown), IsEmpty());
     }
 }
 
@@ -337,10 +363,12 @@ protected:
     /// takings have rows: two bills checked out and settled, one checked out since, and one still open, the last two
     /// with amounts of six figures and a unit of the longest name; and a fee of the longest name, 拼音码 and price in
     /// the dictionary.
-    void do_business()
+    void do_business(bool with_the_longest_values = true)
     {
         Connection& database = sqlca();
-        EXPECT_TRUE(store_longest_unit(database));
+        if (with_the_longest_values) {
+            EXPECT_TRUE(store_longest_unit(database));
+        }
         RowSet lines("dw_velmora_fyk", database);
         const auto bill_of = [&](int quantity) {
             const std::int64_t number = next_bill_number(database).value().integer();
@@ -359,35 +387,38 @@ protected:
         EXPECT_TRUE(settle_takings(database, "system"));
         EXPECT_TRUE(check_out(database, {bill_of(99), "system", DateTime::now()}));
         bill_of(99);
-        EXPECT_TRUE(store_longest_fee(database));
+        if (with_the_longest_values) {
+            EXPECT_TRUE(store_longest_fee(database));
+        }
     }
 
     /// Takes the window through the pages behind its tabs and its further views in turn, the pages of each view too,
-    /// and fails where one of them does not show whole; pictured in `folder`.
-    void expect_further_views_whole(Window& window, const QString& folder)
+    /// and fails where one of them does not show whole, by `expect_whole`; pictured in `folder`.
+    void expect_further_views_whole(Window& window, const QString& folder,
+                                    const std::function<void()>& expect_whole = expect_every_window_whole)
     {
-        expect_pages_whole(window, folder + window.class_name());
+        expect_pages_whole(window, folder + window.class_name(), expect_whole);
         for (const FurtherView& view : further_views()) {
             if (!view.windows.contains(window.class_name()))
                 continue;
             SCOPED_TRACE(view.name.toStdString());
             if (!view.step(window))
                 continue;
-            expect_every_window_whole();
+            expect_whole();
             screenshot(folder + window.class_name() + "_" + view.name);
-            expect_pages_whole(window, folder + window.class_name() + "_" + view.name);
+            expect_pages_whole(window, folder + window.class_name() + "_" + view.name, expect_whole);
         }
     }
 
     /// Brings forward in turn each page of the window's tab controls that is behind another as it stands, and fails
     /// where one of them does not show whole; each pictured as `picture` and the page's name.
-    void expect_pages_whole(Window& window, const QString& picture)
+    void expect_pages_whole(Window& window, const QString& picture, const std::function<void()>& expect_whole)
     {
         std::set<std::pair<const QTabBar*, int>> seen;
         for (QString page = bring_forward_an_unseen_page(window, seen); !page.isEmpty();
              page = bring_forward_an_unseen_page(window, seen)) {
             SCOPED_TRACE(page.toStdString());
-            expect_every_window_whole();
+            expect_whole();
             screenshot(picture + "_" + page);
         }
     }
@@ -428,6 +459,23 @@ TEST_F(EveryWindow, FitsTheScreenWithEveryButtonAndFieldInSight)
             expect_further_views_whole(window, "in_frame/");
         },
         {"w_main_window", "w_velmora_gl_01"});
+}
+
+// A night of the sample venue, as most venues hold it, shows every grid of every window whole on a screen 1366 pixels
+// wide, without scrolling across: a column is as wide as what its rows hold, not as the longest that it could hold.
+TEST_F(EveryWindow, ShowsEveryGridOfTheSampleVenueWholeWithoutScrollingAcross)
+{
+    if (QGuiApplication::primaryScreen()->availableSize().width() < 1366)
+        GTEST_SKIP() << "a screen 1366 pixels wide";
+    load_sample_venue();
+    do_business(false);
+    open_and_discard_each(
+        [&](Window& window) {
+            expect_every_window_whole_with_its_rows();
+            screenshot("sample/" + window.class_name());
+            expect_further_views_whole(window, "sample/", expect_every_window_whole_with_its_rows);
+        },
+        {"w_main_window"});
 }
 
 // The console opened with F4 while another sheet is open goes into the cascade beside it, and both stay whole.
@@ -496,7 +544,8 @@ TEST_P(EveryWindowOnARealDesk, FitsEveryWindowOnTheScreenWithNoCaptionOrValueCut
     const auto [window_manager, screen] = GetParam();
     const Desktop desktop(window_manager, screen);
     EXPECT_EQ(desktop.failures_of_tests("EveryWindow.OpensOnTheSample*:EveryWindow.FitsTheScreen*:"
-                                        "EveryWindow.OpensTheConsole*:EveryWindow.OpensEachWindowByName*",
+                                        "EveryWindow.OpensTheConsole*:EveryWindow.OpensEachWindowByName*:"
+                                        "EveryWindow.ShowsEveryGridOfTheSampleVenue*",
                                         480'000),
               "");
 }

@@ -6,13 +6,26 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
+bool scrolls_across(const QWidget& area)
+{
+    const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(&area);
+    return scrolled && scrolled->horizontalScrollBar()->maximum() > 0;
+}
+
+/// Whether the widget lies in a view that scrolls across, or beside one and scrolled with it, as a grid's totals are
+/// under its rows.
 bool scrolls_across(const QWidget& widget, const QWidget& window)
 {
     for (const QWidget* part = &widget; part && part != &window; part = part->parentWidget()) {
-        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(part);
-            area && area->horizontalScrollBar()->maximum() > 0)
+        if (scrolls_across(*part))
+            return true;
+        const QWidget* holder = part->parentWidget();
+        if (holder && std::ranges::any_of(holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
+                                          [](const QWidget* beside) { return scrolls_across(*beside); }))
             return true;
     }
     return false;

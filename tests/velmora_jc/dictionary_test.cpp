@@ -312,6 +312,18 @@ TEST_F(Dictionary, ShowsAFeeOfTheLongestNameWholeInItsListAndTree)
     click("cb_1");
     EXPECT_THAT(last_print(), AllOf(Includes(name + " mmmmmmmmmm " + name), Not(Includes("…"))));
     screenshot_print("dictionary_longest_name");
+
+    // A fifth-level item, whose code and 助记码 take all their 20 characters: whole in their columns, which widen for
+    // them alone.
+    click_item("tv_1", name + "(010101)");
+    click_item("tv_1", "四级(01010101)");
+    ASSERT_THAT(listed(), ElementsAre(longest_code + "|" + name));
+    EXPECT_THAT(cut_short_cells(list), IsEmpty());
+    EXPECT_THAT(cut_texts(dictionary.outer()), IsEmpty());
+    if (is_wide) {
+        EXPECT_TRUE(list.rect().contains(list.reveal(1, "item_code")));
+    }
+    screenshot("dictionary_longest_code");
 }
 
 TEST_F(Dictionary, TheListIsPrintedAndTheBarSharesOutTheWidth)

@@ -6,11 +6,6 @@ namespace {
 
 using enum Column::Role;
 
-// Names hold all the characters that their columns take, 40, 30 or 20 of them, and a 拼音码 its 20 letters: a list
-// column of a name is 13 pixels to a character and 8 beside, a 拼音码's 12 to a letter. A goods unit is typed as well,
-// and takes 10 characters.
-constexpr int unit_width = 10 * 13 + 8;
-
 Layout::ListColumn row_number()
 {
     return {"序号", 50, computed("xh", "getrow()").centered()};
@@ -78,8 +73,8 @@ Layout named_dishes(const QString& condition, std::vector<Layout::ListColumn> co
         .read_only = true,
     };
     columns.insert(columns.end(), {{"菜品编号", 90, field("dish_dish_code")},
-                                   {"菜品名称", 528, field("dish_dish_name")},
-                                   {"菜品类别", 398, field("dish_type_typename")}});
+                                   {"菜品名称", 150, field("dish_dish_name")},
+                                   {"菜品类别", 90, field("dish_type_typename")}});
     layout.add_columns(columns);
     return layout;
 }
@@ -99,9 +94,9 @@ Layout dw_goods_input()
     layout.add_columns({row_number(),
                         {"类别编码", 90, field("goods_iden").editable(10).limited_to(20)},
                         {"助记码", 80, field("goods_code").editable(20).limited_to(20)},
-                        {"物品名称", 528, field("goods_name").editable(30).limited_to(40)},
-                        {"拼音码(小写)", 240, field("pym").editable(40).limited_to(20)},
-                        {"单位", unit_width, field("goods_unit").editable(50).limited_to(10)},
+                        {"物品名称", 130, field("goods_name").editable(30).limited_to(40)},
+                        {"拼音码(小写)", 95, field("pym").editable(40).limited_to(20)},
+                        {"单位", 55, field("goods_unit").editable(50).limited_to(10)},
                         {"明细", 45, field("is_mx").check_box("Y", "N")},
                         delete_button()});
     return layout;
@@ -112,10 +107,10 @@ Layout dw_pc_goods()
     Layout layout = goods_rows({});
     layout.read_only = true;
     // The name leads: beside the dish's goods the list may have room for no more.
-    layout.add_columns({{"物品名称", 528, field("goods_name")},
+    layout.add_columns({{"物品名称", 95, field("goods_name")},
                         {"物料编号", 75, field("goods_iden")},
-                        {"拼音码", 240, field("pym")},
-                        {"单位", unit_width, field("goods_unit")}});
+                        {"拼音码", 55, field("pym")},
+                        {"单位", 45, field("goods_unit")}});
     return layout;
 }
 
@@ -135,7 +130,7 @@ Layout dw_cplb()
     add_printed_columns(layout, "菜品类别",
                         {row_number(),
                          {"类别编码", 200, field("typecode").editable(10).limited_to(10)},
-                         {"类别名称", 398, field("typename").editable(20).limited_to(30)}});
+                         {"类别名称", 390, field("typename").editable(20).limited_to(30)}});
     return layout;
 }
 
@@ -143,7 +138,7 @@ Layout dw_mx_cplb_list()
 {
     Layout layout = dish_type_rows();
     layout.read_only = true;
-    layout.add_columns({{"类别编码", 75, field("typecode")}, {"类别名称", 398, field("typename")}});
+    layout.add_columns({{"类别编码", 75, field("typecode")}, {"类别名称", 120, field("typename")}});
     return layout;
 }
 
@@ -164,7 +159,7 @@ Layout dw_mx_cpmx()
     add_printed_columns(layout, "菜品明细",
                         {row_number(),
                          {"菜品编号", 90, field("dish_code").editable(10).limited_to(20)},
-                         {"菜品名称", 528, field("dish_name").editable(20).limited_to(40)},
+                         {"菜品名称", 170, field("dish_name").editable(20).limited_to(40)},
                          {"菜品类别", 75, field("typecode")},
                          {"收银码", 75, field("poscode").editable(30).limited_to(20)},
                          {"特色菜", 60, field("isspecial").editable(40).check_box("1", "0")},
@@ -194,9 +189,9 @@ Layout dw_pc_detail()
     };
     layout.add_columns({row_number(),
                         {"物料编号", 90, field("goods_iden").editable(10).limited_to(20)},
-                        {"物品名称", 528, field("goods_goods_name")},
+                        {"物品名称", 150, field("goods_goods_name")},
                         {"菜品编号", 80, field("dish_code")}, // that of every line, as the dish above shows
-                        {"单位", unit_width, field("goods_unit").editable(20).limited_to(10)},
+                        {"单位", 70, field("goods_unit").editable(20).limited_to(10)},
                         delete_button()});
     // Beside the goods to pick from, the name gives way, down to 20 characters, before 单位 and 删除 leave sight.
     layout.yielding = {"goods_goods_name", 20 * 13 + 8};
@@ -237,7 +232,7 @@ Layout dw_shift()
     add_printed_columns(layout, "班次设定",
                         {row_number(),
                          {"班次编号", 100, field("shift_code").editable(10).limited_to(10)},
-                         {"班次名称", 528, field("shift_name").editable(20).limited_to(40)},
+                         {"班次名称", 190, field("shift_name").editable(20).limited_to(40)},
                          {"开始时间", 150, field("d_start").editable(30).masked(minute).format_as(minute)},
                          {"结束时间", 150, field("d_end").editable(40).masked(minute).format_as(minute)}});
     return layout;

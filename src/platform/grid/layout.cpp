@@ -57,8 +57,21 @@ void Layout::add_columns(const std::vector<ListColumn>& list)
                 heading.alignment = Qt::AlignRight;
             add(Band::header, {heading});
         }
+        const bool shows_values =
+            content.kind == Element::Kind::computed ||
+            (content.kind == Element::Kind::field &&
+             (content.edit.kind == EditStyle::Kind::text || content.edit.kind == EditStyle::Kind::drop_down));
+        if (shows_values && !fitting_of(content.name))
+            fitting.push_back({content.name});
         x += column.width;
     }
+}
+
+Layout::Fitting* Layout::fitting_of(const QString& column)
+{
+    const auto found = std::ranges::find_if(
+        fitting, [&](const Fitting& each) { return each.column.compare(column, Qt::CaseInsensitive) == 0; });
+    return found == fitting.end() ? nullptr : &*found;
 }
 
 int Layout::yield() const

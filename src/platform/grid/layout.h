@@ -53,10 +53,12 @@ struct Layout {
         QString column;
         int narrowest = 0;
     } yielding;
-    /// A column that widens to the widest text that its rows show, as they are read or a value of it is set, so that a
-    /// value that a venue made long shows whole where most are short: a unit's name takes 20 characters, most take one.
-    /// `added` is how much it has widened beyond its designed width. A column that `yields` gives that back on the
-    /// screen where its grid lacks the room, after the yielding column has given its own, before the grid scrolls.
+    /// A column that is as wide as the widest text that its rows show, as they are read, added and typed, and never
+    /// narrower than its designed width nor wider than the longest value that its column stores: so a list is designed
+    /// for the values that a venue really holds, and a value that a venue made long widens its own column alone. Every
+    /// list column of stored or computed values fits (add_columns() makes them so). `added` is how much it has widened
+    /// beyond its designed width. A column that `yields` gives that back on the screen where its grid lacks the room,
+    /// after the yielding column has given its own, before the grid scrolls.
     struct Fitting {
         QString column;
         bool yields = false;
@@ -88,8 +90,12 @@ struct Layout {
         Element content;
         QString heading_name; ///< by default the content's name with "_t"
     };
+    /// The fitting column of that name; null when there is none.
+    Fitting* fitting_of(const QString& column);
+
     /// Lays columns out side by side, with their headings below whatever the header holds so far.
-    /// A column without a heading text gets no heading.
+    /// A column without a heading text gets no heading. A column that shows stored or computed texts or numbers fits
+    /// its values.
     void add_columns(const std::vector<ListColumn>& list);
     /// `element`, moved to `y` under the list column that shows `name`.
     Element under(const QString& name, Element element, int y = 0) const;

@@ -168,12 +168,10 @@ void RowSet::set_value(int row, const QString& column, const Value& value)
         return;
     const int index = column_index(column);
     Record& changed = record(row);
+    const std::vector<int> before = widths_beyond_columns(row);
     mark_modified(changed);
     changed.set(index, m_layout.columns[index].type.convert(value));
-    if (std::ranges::any_of(m_layout.fitting, [&](const Layout::Fitting& fitting) {
-            return fitting.column.compare(column, Qt::CaseInsensitive) == 0;
-        }))
-        fit_columns();
+    fit_columns_to_row(row, before);
     announce(Change::values);
 }
 

@@ -187,7 +187,21 @@ private:
     void move_current_row(int row, bool always_announce);
     void append(Row&& values);
     void finish_loading();
+    /// Widens or narrows each fitting column to the widest text that its rows show.
     void fit_columns();
+    /// The element that a fitting column shows, where its texts are measured.
+    const Element* fitted_element(const Layout::Fitting& fitting) const;
+    QString fitted_text(const Element& element, int row) const;
+    /// What a summary or footer shows under the column, in its place and width: its totals.
+    std::vector<const Element*> totals_under(const Element& column) const;
+    /// The width that the column's widest text needs, and never less than its designed width.
+    int widest_of(const Layout::Fitting& fitting, const Element& element) const;
+    void fit_to(Layout::Fitting& fitting, Element const& element, int widest);
+    /// For each fitting column, the width that the row's text needs where that is at least its column's, else 0.
+    std::vector<int> widths_beyond_columns(int row) const;
+    /// Fits the columns to a row whose values have changed from those that needed `before`, without reading the others
+    /// unless the row held a column's widest text.
+    void fit_columns_to_row(int row, const std::vector<int>& before);
     void read_above_added_rows();
     void retrieve_children();
     void report(const Outcome& failure, int row);

@@ -139,29 +139,154 @@ std::vector<Choice> RowSet::choices(const Element& element) const
     return choices;
 }
 
-void RowSet::fit_columns()
+namespace {
+
+constexpr QChar widest_character(0x6C49); // a Chinese character, as wide as any that a cashier types
+
+/// Measures the texts of one fitting column, most often where nothing needs measuring: no character is wider than a
+/// Chinese one by a quarter, so a text too short to pass a width is known to fit without shaping it.
+class ColumnMeasure {
+public:
+    explicit ColumnMeasure(const Element& element)
+        : m_element(element), m_bare(width_to_hold(element, {})),
+          m_character(QFontMetricsF(font_of(element, 1)).horizontalAdvance(widest_character) * 1.25)
+    {
+    }
+
+    /// Whether no text of `characters` can need more than `width`.
+    bool always_within(qsizetype characters, int width) const { return m_bare + characters * m_character <= width; }
+    /// The width that `text` needs, or 0 where it needs no more than `width`.
+    int beyond(const QString& text, int width) const
+    {
+        if (always_within(text.size(), width))
+            return 0;
+        const int needed = width_to_hold(m_element, text);
+        return needed > width ? needed : 0;
+    }
+
+private:
+    const Element& m_element;
+    int m_bare;
+    double m_character;
+};
+
+} // namespace
+
+const Element* RowSet::fitted_element(const Layout::Fitting& fitting) const
 {
     // Without a graphical application, as on a workstation that only writes, nothing is drawn and no text measured.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
-    for (Layout::Fitting& fitting : m_layout.fitting) {
-        const Element* element = m_layout.find(fitting.column);
-        const int index = element ? m_layout.column_index(element->name) : -1;
-        if (index < 0)
-            continue;
-        QSet<QString> texts;
+        return nullptr;
+    const Element* element = m_layout.find(fitting.column);
+    const bool shows_values =
+        element && (element->kind == Element::Kind::computed ||
+                    (element->kind == Element::Kind::field && m_layout.column_index(element->name) >= 0));
+    return shows_values ? element : nullptr;
+}
+
+QString RowSet::fitted_text(const Element& element, int row) const
+{
+    return display_text(element, value_of(element, row), row);
+}
+
+std::vector<const Element*> RowSet::totals_under(const Element& column) const
+{
+    std::vector<const Element*> totals;
+    for (const Element& element : m_layout.elements) {
+        if ((element.band == Band::summary || element.band == Band::footer) && element.visible &&
+            (element.kind == Element::Kind::computed || element.kind == Element::Kind::field) &&
+            element.area.x() == column.area.x() && element.area.width() == column.area.width())
+            totals.push_back(&element);
+    }
+    return totals;
+}
+
+int RowSet::widest_of(const Layout::Fitting& fitting, const Element& element) const
+{
+    QSet<QString> texts;
+    if (element.kind == Element::Kind::field) {
+        // Also the rows that the filter hides, so that a column keeps its width while the cashier narrows the list.
+        const auto index = static_cast<std::size_t>(m_layout.column_index(element.name));
         for (const auto& record : m_store->records)
-            texts.insert(display_text(*element, record->value(static_cast<std::size_t>(index)), 0));
-        int widest = 0;
-        for (const QString& text : texts)
-            widest = std::max(widest, width_to_hold(*element, text));
-        const int designed = element->area.width() - fitting.added;
-        const int by = std::max(widest - designed, 0) - fitting.added;
-        if (by == 0)
+            texts.insert(display_text(element, record->value(index), 0));
+    } else {
+        for (int row = 1; row <= row_count(); ++row)
+            texts.insert(fitted_text(element, row));
+    }
+
+    QList<QString> longest_first = texts.values();
+    std::ranges::sort(longest_first, std::greater{}, &QString::size);
+    const ColumnMeasure measure(element);
+    int widest = element.area.width() - fitting.added;
+    for (const QString& text : longest_first) {
+        if (measure.always_within(text.size(), widest))
+            break;
+        widest = std::max(widest, measure.beyond(text, widest));
+    }
+    // A column's totals stand in it too, in their own type.
+    m_aggregates.clear();
+    for (const Element* total : totals_under(element))
+        widest = std::max(widest, ColumnMeasure(*total).beyond(fitted_text(*total, row_count()), widest));
+    return widest;
+}
+
+void RowSet::fit_to(Layout::Fitting& fitting, const Element& element, int widest)
+{
+    int wanted = std::max(widest, element.area.width() - fitting.added);
+    // Never wider than the longest value that the column stores; a drop-down shows other texts than it stores.
+    if (element.kind == Element::Kind::field && element.edit.kind == EditStyle::Kind::text) {
+        const ColumnType& type = m_layout.columns[static_cast<std::size_t>(m_layout.column_index(element.name))].type;
+        if (type.kind == Value::Kind::text && type.width > 0)
+            wanted = std::min(wanted, std::max(width_to_hold(element, QString(type.width, widest_character)),
+                                               element.area.width() - fitting.added));
+    }
+    const int by = wanted - element.area.width();
+    if (by == 0)
+        return;
+    fitting.added += by;
+    change_definition().widen(fitting.column, by);
+    widened(by);
+}
+
+void RowSet::fit_columns()
+{
+    for (Layout::Fitting& fitting : m_layout.fitting) {
+        if (const Element* element = fitted_element(fitting))
+            fit_to(fitting, *element, widest_of(fitting, *element));
+    }
+}
+
+std::vector<int> RowSet::widths_beyond_columns(int row) const
+{
+    std::vector<int> widths;
+    m_aggregates.clear(); // of the values before a change, or after it
+    for (const Layout::Fitting& fitting : m_layout.fitting) {
+        const Element* element = fitted_element(fitting);
+        int width = 0;
+        if (element) {
+            const ColumnMeasure measure(*element);
+            const int column_width = element->area.width() - 1;
+            width = measure.beyond(fitted_text(*element, row), column_width);
+            for (const Element* total : totals_under(*element))
+                width = std::max(width, ColumnMeasure(*total).beyond(fitted_text(*total, row_count()), column_width));
+        }
+        widths.push_back(width);
+    }
+    return widths;
+}
+
+void RowSet::fit_columns_to_row(int row, const std::vector<int>& before)
+{
+    const std::vector<int> after = widths_beyond_columns(row);
+    for (std::size_t index = 0; index < m_layout.fitting.size() && index < before.size(); ++index) {
+        Layout::Fitting& fitting = m_layout.fitting[index];
+        const Element* element = fitted_element(fitting);
+        if (!element)
             continue;
-        fitting.added += by;
-        change_definition().widen(fitting.column, by);
-        widened(by);
+        if (after[index] > element->area.width())
+            fit_to(fitting, *element, after[index]);
+        else if (before[index] > 0 && after[index] < before[index]) // it held the widest value, which may be gone
+            fit_to(fitting, *element, widest_of(fitting, *element));
     }
 }
 

@@ -15,7 +15,7 @@ Layout d_m_5_5_user_password()
     layout.add_columns({
         {"序号", 40, computed("xh", "getrow()").centered()},
         {"用户", 84, field("userid")},
-        {"用户名称", 268, field("username")},
+        {"用户名称", 90, field("username")},
         {"缺省标志", 66, computed("compute_1", "default_flag").centered()},
         {"密码", 116, computed("password_mask", "'***************'")},
     });

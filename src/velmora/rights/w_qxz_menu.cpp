@@ -9,7 +9,7 @@ Layout d_qxz_menu_app_list()
     Layout layout;
     layout.query = "select code, name from app order by code nulls first, name nulls first";
     layout.columns = {{"code", ColumnType::text(10)}, {"name", ColumnType::text(30)}};
-    layout.add_columns({{"代码", 50, field("code")}, {"名称", 398, field("name")}});
+    layout.add_columns({{"代码", 50, field("code")}, {"名称", 150, field("name")}});
     return layout;
 }
 

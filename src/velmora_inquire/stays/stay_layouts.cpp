@@ -52,14 +52,6 @@ Layout dw_stop_jf_require()
     return layout;
 }
 
-// The charges' columns hold the longest that their tables take: a name or a remark 13 pixels to a character and 8
-// beside, an amount "-100000000000.00", the widest of money rounded to two places.
-constexpr int text_width(int characters)
-{
-    return characters * 13 + 8;
-}
-constexpr int amount_width = 124;
-
 Element amount(Element element)
 {
     return element.format_as("#.00").right();
@@ -117,15 +109,14 @@ Layout dw_kr_rz_fyk_list()
     Layout layout = charge_rows();
     layout.add_columns({
         {"序列", 45, field("qovu_fyk_max_iden").centered()},
-        {"费用名称", text_width(40), field("fy_dictionary_fy_name")},
+        {"费用名称", 130, field("fy_dictionary_fy_name")},
         {"单位", 50, field("basic_unit_unit_name").drop_down("dw_unit_cpmx", "unit_name", "unit_code").centered()},
         {"数量", 60, amount(field("qovu_fyk_jf_number"))},
-        {"价格", amount_width, amount(field("fy_dictionary_price"))},
-        {"计费金额", amount_width, amount(computed("row_je", "qovu_fyk_jf_number * fy_dictionary_price"))},
-        {"备注", text_width(50), field("qovu_fyk_remark")},
-        {"餐饮金额", amount_width, amount(field("qovu_fyk_sum_je"))},
+        {"价格", 80, amount(field("fy_dictionary_price"))},
+        {"计费金额", 90, amount(computed("row_je", "qovu_fyk_jf_number * fy_dictionary_price"))},
+        {"备注", 130, field("qovu_fyk_remark")},
+        {"餐饮金额", 90, amount(field("qovu_fyk_sum_je"))},
     });
-    layout.fitting = {{"basic_unit_unit_name"}};
     layout.add(
         Band::footer,
         {layout.under("qovu_fyk_max_iden", computed("compute_1", "getrow()").centered()),

@@ -13,7 +13,7 @@ Layout dw_unit()
     layout.add_columns({
         {"序号", 60, computed("compute_1", "getrow()").format_as("[GENERAL]").centered(), "t_4"},
         {"计量单位编号", 140, field("unit_code").editable(10).protected_if("if(isrownew(), 0, 1)"), "t_2"},
-        {"计量单位名称", 268, field("unit_name").editable(20), "t_5"},
+        {"计量单位名称", 220, field("unit_name").editable(20), "t_5"},
         {"所属系统", 180,
          field("here_code")
              .editable(30)

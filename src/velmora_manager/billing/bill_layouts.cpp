@@ -16,7 +16,8 @@ void add_totals_and_delete_button(Layout& layout)
              .at(74, 4, 180, 28),
          text_element("t_waived", "免金额").right().at(264, 4, 66, 28),
          computed("md_sum_je", "sum(if(mian_flag = '1', sum_je, 0) for all)").format_as("#.00").at(330, 4, 120, 28),
-         button_element("b_1", "&D 删除").at(layout.width() - 88, 5, 76, 26),
+         // Right of the totals, and at the right edge where the lines are wider.
+         button_element("b_1", "&D 删除").at(std::max(layout.width(), 540) - 88, 5, 76, 26),
          text_element("t_hint_1", "提示: 打").sized(9).right().at(4, 32, 54, 22),
          text_element("t_hint_2", "红勾表示免去").sized(9).centered().colored(Qt::red).at(52, 32, 82, 22),
          text_element("t_hint_3", "此项费用").sized(9).at(128, 32, 64, 22)});
@@ -56,28 +57,26 @@ Layout open_lines(const QStringList& arguments, const QString& room_code, const 
                     {"house_code", ColumnType::text(10), written}},
         .update_table = "velmora_fyk",
     };
-    // Quantity, price and amount are wide enough for the widest that their columns hold: "-9999999999.99" and
-    // "-100000000000.00"; the name for the 20 characters that a fee name takes, beside its arrow.
     // Deleting a fee item or a unit is allowed, and leaves its lines on their bills: such a line shows the name that it
     // stores, or none, and no unit. Without the item it has no price, so it keeps the amount that it was stored with
     // and its quantity stays as it is; what the console shows is then what the checkout records.
     layout.add_columns({
         {"序号", 36, field("max_iden").centered()},
-        {"名称", 284,
+        {"名称", 116,
          field("fy_iden").drop_down("dw_velmora_fy_list_display", "fy_name", "item_iden").unlisted_from("fy_name")},
-        {"数量", 104, field("jf_number").format_as("#.##").editable(10).protected_if("isnull(price)")},
+        {"数量", 50, field("jf_number").format_as("#.##").editable(10).protected_if("isnull(price)")},
         {"单位", 42,
          field("jf_unit").drop_down("ddw_fy_unit", "unit_name", "unit_code").centered().unlisted_from("unit_name")},
-        {"价格", 124, field("price").format_as("#.00")},
+        {"价格", 66, field("price").format_as("#.00")},
         // Rounded as the amount column stores it, so that the totals shown are the totals recorded.
-        {"金额", 124,
+        {"金额", 72,
          computed("sum_je", "if(isnull(price), " + amount_column + ", round(jf_number * price, " +
                                 QString::number(ColumnType::money().places) + "))")},
         {"免单", 38, field("mian_flag").check_box("1", "0").colored(Qt::red).editable(20)},
         {"记录时间", 100, field("op_date").format_as("yyyy.mm.dd hh").centered()},
     });
     layout.yielding = {"fy_iden", 116};
-    layout.fitting = {{.column = "jf_unit", .yields = true}};
+    layout.fitting_of("jf_unit")->yields = true;
     layout.add(Band::detail, {current_row_rule(layout.width())});
     add_totals_and_delete_button(layout);
     return layout;

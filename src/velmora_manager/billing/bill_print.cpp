@@ -93,7 +93,7 @@ Layout bill_layout(const QString& title, const QString& condition,
     }
     add_heading(layout, title);
     layout.add_columns(columns);
-    layout.fitting = {{.column = "basic_unit_unit_name", .yields = true}};
+    layout.fitting_of("basic_unit_unit_name")->yields = true;
     layout.add(Band::header, {rule(0, layout.height(Band::header), bill_width)});
     add_totals(layout);
     return layout;

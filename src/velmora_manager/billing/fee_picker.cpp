@@ -9,15 +9,12 @@ Layout dw_velmora_fy_list()
 {
     Layout layout =
         fee_dictionary_items("left join basic_unit on unit_code = fy_unit where is_valid = '1'", {{"unit_name"}});
-    // The name, price and 拼音码 are as wide as the widest that the dictionary takes: 20 characters,
-    // "-100000000000.00" as in the bill's lines, and 10 letters.
     layout.add_columns({{"编码", 56, field("item_iden")},
-                        {"名称", 268, field("fy_name")},
+                        {"名称", 96, field("fy_name")},
                         {"单位", 36, field("unit_name").centered()},
-                        {"价格", 124, field("price").format_as("#.00")},
-                        {"拼音码", 124, field("pym")}});
+                        {"价格", 62, field("price").format_as("#.00")},
+                        {"拼音码", 52, field("pym")}});
     layout.add(Band::detail, {current_row_rule(layout.width())});
-    layout.fitting = {{"unit_name"}};
     return layout;
 }
 

@@ -99,7 +99,7 @@ Layout dw_jf_house_list()
     // The price is as wide as the widest that a room takes, "-100000000000.00".
     layout.add_columns({{"房号", 64, field("qovu_house_house_no")},
                         {"类型", 96, field("qovu_house_type_type_name")},
-                        {"价格", 124, field("qovu_house_price").format_as("#.00")}});
+                        {"价格", 72, field("qovu_house_price").format_as("#.00")}});
     return layout;
 }
 

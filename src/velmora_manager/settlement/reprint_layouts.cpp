@@ -27,7 +27,7 @@ Layout dw_jz_dj_bd_list()
     layout.sort = "in_iden, house_code, dj_iden";
     layout.add_columns({
         {"单据号", 64, field("dj_iden").format_as("[general]").centered(), "t_1"},
-        {"金额", 124, field("je").format_as("#.00"), "t_8"},
+        {"金额", 100, field("je").format_as("#.00"), "t_8"},
         {"消费时间", 100, field("op_date").format_as("yyyy.mm.dd").centered(), "t_2"},
     });
     layout.add(Band::summary,

@@ -250,6 +250,39 @@ TEST_F(StockFixture, AFittingColumnWidensToItsLongestValueAndNarrowsAgainWhenItI
     EXPECT_EQ(area("price").x(), 80 + 40);
 }
 
+// Every list column of stored or computed values fits what its rows show, with no window asking for it: designed for
+// short values, a column widens to a value read or typed longer, its total included, and narrows again once the long
+// value is gone; a column that shows no text, as a check box or a button, keeps its width.
+TEST_F(StockFixture, EveryListColumnFitsTheValuesThatItsRowsShowAsTheyAreReadAndTyped)
+{
+    Layout layout = stock_list();
+    layout.widen("code", -70);
+    layout.widen("name", -100);
+    layout.widen("price", -60); // for prices of two figures, as the total is
+    layout.widen("sold", -40);
+    Grid& list = open_grid(layout);
+    const auto width_of = [&](const QString& name) { return list.definition().find(name)->area.width(); };
+    EXPECT_GT(width_of("code"), 10);  // "01" does not fit in 10
+    EXPECT_EQ(width_of("name"), 40);  // "红酒" does in 40
+    EXPECT_GT(width_of("price"), 30); // nor does the total 208.50 in 30
+    EXPECT_EQ(width_of("total"), width_of("price"));
+    EXPECT_EQ(width_of("sold"), 20);
+    EXPECT_THAT(cut_short_cells(list), testing::IsEmpty());
+
+    const int name_before = width_of("name");
+    click("dw_1", 2, "name");
+    press(Qt::Key_A, Qt::ControlModifier);
+    type("长长长长长长长长");
+    press(Qt::Key_Tab);
+    settle();
+    EXPECT_GT(width_of("name"), 8 * 12);
+    EXPECT_EQ(list.definition().find("price")->area.left(), list.definition().find("name")->area.right() + 1);
+    EXPECT_THAT(cut_short_cells(list), testing::IsEmpty());
+
+    list.set_value(2, "name", "cola");
+    EXPECT_EQ(width_of("name"), name_before);
+}
+
 // Scrolled across to its last column, a grid narrower than its columns still shows what stands under no column of its
 // footer: a button at its designed place, and a sentence past the last column moved in, in one piece. A total stays
 // under its column.

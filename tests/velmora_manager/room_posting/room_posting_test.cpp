@@ -117,6 +117,20 @@ TEST_F(RoomPosting, ShowsASingleGuestAndAGroupOfTheLongestNamesAndRemarksWhole)
     }
 }
 
+// A room type of all the characters that its column takes shows whole in the list of rooms below the entry.
+TEST_F(RoomPosting, ListsTheRoomsWithATypeOfTheLongestNameWhole)
+{
+    find_window("w_velmora_gl")->discard();
+    sql("update qovu_house_type set type_name = :name", {{"name", QString(20, u'瓶')}});
+    open("w_velmora_gl");
+    type("80");
+    Grid& rooms = grid("dw_2");
+    ASSERT_TRUE(rooms.isVisible());
+    EXPECT_THAT(shown("dw_2", {"qovu_house_type_type_name"}), testing::Each(QString(20, u'瓶')));
+    EXPECT_THAT(cut_texts(window_of(&rooms)->outer()), IsEmpty());
+    screenshot("room_list_longest_type");
+}
+
 TEST_F(RoomPosting, RefusesAFreeRoomAndAStoppedStay)
 {
     expect_box("提示：", "此房号没有入住!或则入住时有重复房号使用!");
