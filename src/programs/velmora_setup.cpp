@@ -28,7 +28,7 @@ void describe_options(QCommandLineParser& parser)
         {"server", "A PostgreSQL server, in place of a SQLite file in the folder.", "HOST[:PORT]"},
         {"database", "The name of the database (" + usual.database + ").", "NAME"},
         {"user", "The PostgreSQL account (" + usual.user + ").", "NAME"},
-        {"sample", "Loads a sample venue into a database without business rows."},
+        {"sample", "Loads a sample venue into a database without business rows, unless it holds the sample already."},
         {{"h", "help"}, "Shows this help."},
     });
 }
@@ -87,8 +87,12 @@ int main(int argc, char** argv)
     ConnectionSettings settings = read_connection_settings();
     if (const Outcome applied = apply_options(parser, settings.address); !applied)
         return fail(applied.error_text);
-    if (const Outcome done = set_up_workstation(settings, venue_name(parser), parser.isSet("sample")); !done)
+    const SampleOutcome done = set_up_workstation(settings, venue_name(parser), parser.isSet("sample"));
+    if (!done)
         return fail("cannot set up " + settings.address.database + ": " + done.error_text);
+    if (done.was_there)
+        std::printf("%s already holds the sample venue, so it was not loaded again.\n",
+                    qUtf8Printable(settings.address.database));
 
     std::printf("%s is set up.\n", qUtf8Printable(QDir::currentPath()));
     return EXIT_SUCCESS;

@@ -35,16 +35,31 @@ Outcome add_tables_and_first_rows(Connection& connection, const QString& venue_n
     return outcome;
 }
 
-Outcome refuse_business_rows(Connection& connection)
+/// Done when the database holds rows of the venue's business, no_row when it holds none.
+Outcome find_business_rows(Connection& connection)
 {
     for (const char* rows : {"basic_unit", "velmora_fy_dictionary", "night_group", "velmora_fyk", "velmora_fyk_bak",
                              "velmora_jz", "velmora_jz_js", "velmora_op_js", "qovu_jz", "qovu_house", "qovu_in",
                              "user_password where userid <> 'system'"}) {
         const RowOutcome found = connection.select_row(QString("select 1 from %1 limit 1").arg(rows));
-        if (found.failed())
+        if (found.status != Outcome::Status::no_row)
             return found;
-        if (found)
-            return Outcome::failure("the database already holds business rows, so the sample was not loaded");
+    }
+    return {Outcome::Status::no_row};
+}
+
+/// Done when the database holds the sample venue: all of these rows of it, which a venue's own work does not write.
+/// Once a venue has made them its own, by renaming the cashiers or the first beer, it no longer counts as the sample.
+Outcome find_the_sample(Connection& connection)
+{
+    for (const char* row : {"user_password where userid = 'wangfang' and username = '王芳'",
+                            "user_password where userid = 'liming' and username = '李明'",
+                            "user_password where userid = 'zhangli' and username = '张丽'",
+                            "velmora_fy_dictionary where item_iden = '010101' and fy_name = '纯生啤酒'",
+                            "qovu_in where iden = 80001 and name = '陈建国'"}) {
+        const RowOutcome found = connection.select_row(QString("select 1 from %1").arg(row));
+        if (!found)
+            return found;
     }
     return {};
 }
@@ -72,12 +87,23 @@ Arguments passwords_named_in(const QString& script, const QString& password)
     return hashes;
 }
 
-Outcome add_sample_rows(Connection& connection, const QString& operator_password)
+/// Sets `was_there` when the database holds the sample already, and then adds nothing.
+Outcome add_sample_rows(Connection& connection, const QString& operator_password, bool& was_there)
 {
+    // Two workstations set up at once: the second one finds the sample of the first.
     if (Outcome locked = connection.lock("sample"); !locked)
         return locked;
-    if (Outcome empty = refuse_business_rows(connection); !empty)
-        return empty;
+    if (const Outcome business = find_business_rows(connection); business.status != Outcome::Status::no_row) {
+        if (business.failed())
+            return business;
+        const Outcome sample = find_the_sample(connection);
+        if (sample.failed())
+            return sample;
+        if (!sample)
+            return Outcome::failure("the database already holds business rows, so the sample was not loaded");
+        was_there = true;
+        return {};
+    }
     const RowOutcome now = connection.now();
     if (!now)
         return now;
@@ -93,15 +119,15 @@ Outcome add_sample_rows(Connection& connection, const QString& operator_password
     return add_sample_bills(connection, now.value().time());
 }
 
-Outcome fill_database(const ConnectionSettings& settings, const QString& venue_name, bool with_sample)
+SampleOutcome fill_database(const ConnectionSettings& settings, const QString& venue_name, bool with_sample)
 {
     Connection connection;
     Outcome outcome = connection.open(settings.address);
     if (outcome)
         outcome = install_schema(connection, venue_name);
     if (outcome && with_sample)
-        outcome = load_sample(connection, settings.initial_operator_password);
-    return outcome;
+        return load_sample(connection, settings.initial_operator_password);
+    return {outcome};
 }
 
 Outcome unwritten(const QString& file)
@@ -116,9 +142,11 @@ Outcome install_schema(Connection& connection, const QString& venue_name)
     return connection.conclude(add_tables_and_first_rows(connection, venue_name));
 }
 
-Outcome load_sample(Connection& connection, const QString& operator_password)
+SampleOutcome load_sample(Connection& connection, const QString& operator_password)
 {
-    return connection.conclude(add_sample_rows(connection, operator_password));
+    bool was_there = false;
+    const Outcome outcome = connection.conclude(add_sample_rows(connection, operator_password, was_there));
+    return {outcome, was_there && outcome};
 }
 
 Outcome write_missing_settings(const ConnectionSettings& settings)
@@ -133,11 +161,11 @@ Outcome write_missing_settings(const ConnectionSettings& settings)
     return {};
 }
 
-Outcome set_up_workstation(const ConnectionSettings& settings, const QString& venue_name, bool with_sample)
+SampleOutcome set_up_workstation(const ConnectionSettings& settings, const QString& venue_name, bool with_sample)
 {
     Outcome found = Connection::find_database(settings.address);
     if (found.failed())
-        return found;
+        return {found};
 
     bool is_ours = false;
     if (!found) {
@@ -145,13 +173,12 @@ Outcome set_up_workstation(const ConnectionSettings& settings, const QString& ve
         is_ours = bool(created);
         // Another workstation may have created it in the meantime.
         if (!created && !Connection::find_database(settings.address))
-            return created;
+            return {created};
     }
 
-    Outcome outcome = fill_database(settings, venue_name, with_sample);
-    if (outcome)
-        outcome = write_missing_settings(settings);
+    const SampleOutcome filled = fill_database(settings, venue_name, with_sample);
+    const Outcome outcome = filled ? write_missing_settings(settings) : Outcome(filled);
     if (!outcome && is_ours)
         static_cast<void>(drop_database(settings.address));
-    return outcome;
+    return {outcome, filled.was_there && outcome};
 }

@@ -129,4 +129,23 @@ TEST_F(Installation, TheSampleIsLoadedWholeOrNotAtAllAndNeverOverBusinessRows)
     EXPECT_EQ(count("user_password"), 0);
 }
 
+// A second workstation finds the sample of the first, but not a venue's own rows that grew out of it.
+TEST_F(Installation, TheSampleIsFoundAgainUntilTheVenueHasMadeItsOwn)
+{
+    ASSERT_TRUE(load_sample(connection));
+    const std::int64_t lines = count("velmora_fyk_bak"), runs = count("work_log");
+
+    const SampleOutcome again = load_sample(connection);
+    EXPECT_TRUE(again && again.was_there) << qPrintable(again.error_text);
+    EXPECT_EQ(count("velmora_fyk_bak"), lines);
+    EXPECT_EQ(count("work_log"), runs);
+
+    ASSERT_TRUE(connection.execute("update user_password set username = '王芳芳' where userid = 'wangfang'"));
+    ASSERT_TRUE(connection.commit());
+    const SampleOutcome refused = load_sample(connection);
+    EXPECT_FALSE(refused || refused.was_there);
+    EXPECT_TRUE(refused.error_text.contains("business rows")) << qPrintable(refused.error_text);
+    EXPECT_EQ(count("work_log"), runs);
+}
+
 } // namespace
