@@ -10,6 +10,14 @@
 #include <QTest>
 #include <QToolTip>
 
+QString painted_run(QWidget& widget)
+{
+    QString run;
+    for (const PaintedText& painted : painted_texts(widget))
+        run += painted.text;
+    return run.remove(' ');
+}
+
 QStringList cut_short_cells(Grid& grid)
 {
     // What each element would show in each row, at the size that it is designed for.

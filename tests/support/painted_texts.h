@@ -22,6 +22,10 @@ struct PaintedText {
 /// reaches the screen.
 std::vector<PaintedText> painted_texts(QWidget& widget, bool alone = false);
 
+/// The texts that `widget` and the widgets in it paint, one after the other without blanks, so that a text that wraps
+/// over lines reads as one.
+QString painted_run(QWidget& widget);
+
 class Grid;
 
 /// The values and texts of a grid that it shows cut short, or set smaller than designed to make them fit, each as

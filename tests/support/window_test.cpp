@@ -202,6 +202,16 @@ Window* WindowTest::open(const QString& name, const Message& parameter)
     return find_window(name);
 }
 
+Window& WindowTest::open_in_frame(const QString& name, int width)
+{
+    open("w_main_window");
+    QWidget& frame = *find_window("w_main_window");
+    frame.showNormal();
+    frame.setGeometry({QPoint(0, 0), QSize(width, 768)});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.width() == width; }, 30'000));
+    return *open(name);
+}
+
 void WindowTest::when_opened(const QString& name, std::function<void()> steps)
 {
     m_state->dialogs.visits.push_back({name, std::move(steps)});
@@ -374,6 +384,13 @@ QStringList WindowTest::rows(const QString& query, const Arguments& arguments)
 void WindowTest::load_sample_venue()
 {
     require(load_sample(m_state->other_workstation));
+}
+
+QString WindowTest::store_longest_venue_name()
+{
+    const QString name(60, u'瓶'); // Chinese characters are all as wide
+    sql("update unit set name = :name where code = '01'", {{"name", name}});
+    return name;
 }
 
 void WindowTest::fail_step(int n)

@@ -27,6 +27,8 @@ protected:
 
     /// Opens a window that is not modal and waits until it has the focus.
     Window* open(const QString& name, const Message& parameter = {});
+    /// Opens the frame as wide as a screen `width` pixels across and 768 high, and the named sheet inside it.
+    Window& open_in_frame(const QString& name, int width);
     /// Runs `steps` inside the named modal window when it next opens. They must close it.
     void when_opened(const QString& name, std::function<void()> steps);
     static bool is_open(const QString& name) { return find_window(name) != nullptr; }
@@ -84,6 +86,8 @@ protected:
     /// One text per row, with "|" between the values. Numbers have no trailing zeros, and null is "null".
     QStringList rows(const QString& query, const Arguments& arguments = {});
     void load_sample_venue();
+    /// Gives the venue the longest name that it takes (`unit.name`), of the widest characters, and answers it.
+    QString store_longest_venue_name();
     /// Makes the n-th step on sqlca() from now fail, be it a statement, a lock or the commit.
     void fail_step(int n);
     /// Makes the next statement on sqlca() that contains `fragment` fail; "COMMIT" is the commit.

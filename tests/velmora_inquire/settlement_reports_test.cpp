@@ -1,4 +1,6 @@
 #include "programs/common/libraries.h"
+#include "support/cut_texts.h"
+#include "support/painted_texts.h"
 #include "support/window_test.h"
 
 namespace {
@@ -84,6 +86,33 @@ TEST_F(SettlementReports, AllOperatorsAsTableAndAsGraph)
     EXPECT_EQ(grid("dw_1").row_count() + grid("dw_2").row_count(), 0);
     click("rb_1");
     print("report_table_empty");
+}
+
+/// The report inside a frame as wide as a screen of the width that the test takes.
+class SettlementReportsOnAScreen : public SettlementReports, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, SettlementReportsOnAScreen, testing::Values(1366, 1024));
+
+// The venue's name of the longest that it takes stands whole below the table: where the screen lacks the room, whole
+// under the pointer. On paper it is whole.
+TEST_P(SettlementReportsOnAScreen, ShowsAndPrintsAVenueOfTheLongestNameWhole)
+{
+    const QString venue = store_longest_venue_name();
+    Window& report = open_in_frame("w_all_op_code_tj_report", GetParam());
+    retrieve();
+    Grid& table = grid("dw_1");
+    const QStringList cut = cut_texts(report.outer());
+    if (GetParam() >= 1366 || cut.isEmpty()) {
+        EXPECT_THAT(cut, testing::IsEmpty());
+        EXPECT_THAT(painted_run(table), Includes(venue));
+    } else {
+        EXPECT_THAT(cut, testing::Each(Includes("瓶瓶瓶")));
+        EXPECT_EQ(whole_text_under_the_pointer(table, 0, "t_unit_name"), venue);
+    }
+    print(QString("report_table_longest_venue_%1").arg(GetParam()));
+    // Wrapped over lines, all of its characters are printed, and none is left out for an ellipsis.
+    EXPECT_EQ(last_print().count(u'瓶'), venue.size());
+    EXPECT_THAT(last_print(), testing::AllOf(Includes("统计员:"), testing::Not(Includes("…"))));
 }
 
 TEST_F(SettlementReports, TheGraphNamesEachOfThirtyOperators)

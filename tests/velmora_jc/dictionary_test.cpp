@@ -326,6 +326,37 @@ TEST_F(Dictionary, ShowsAFeeOfTheLongestNameWholeInItsListAndTree)
     screenshot("dictionary_longest_code");
 }
 
+// A unit of the longest name that a unit takes shows whole in the drop-down of units: in its open list, also where no
+// listed item has it, and in the editor's field of an item that has it.
+TEST_F(Dictionary, TheDropDownOfUnitsShowsAUnitOfTheLongestNameWhole)
+{
+    const QString unit = "七百毫升玻璃瓶装礼盒一盒十二支原装进口酒"; // the 20 characters of basic_unit.unit_name
+    sql("insert into basic_unit values ('03', :unit, '07')", {{"unit", unit}});
+    sql("update velmora_fy_dictionary set fy_unit = '03' where item_iden = '0102'");
+    Window& dictionary = *open("w_velmora_dictionary");
+    auto& units = *dictionary.findChild<Grid*>("dw_1")->findChild<QComboBox*>();
+    for (const QString category : {"啤酒(0101)", "酒水(01)"}) {
+        SCOPED_TRACE(category.toStdString());
+        click_item("tv_1", category);
+        click("dw_1", 1, "fy_unit");
+        ASSERT_TRUE(units.view()->isVisible());
+        EXPECT_THAT(cut_texts(*units.view()->window()), IsEmpty());
+        EXPECT_THAT(painted_run(*units.view()), Includes(unit));
+        press(Qt::Key_Escape);
+    }
+    click("dw_1", 2, "fy_unit");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(units.view()->isVisible());
+    ASSERT_TRUE(units.isVisible());
+    QStringList field;
+    for (const PaintedText& painted : painted_texts(units, true)) {
+        const bool is_whole = painted.inked.right() <= painted.room.right() + 1 && painted.room.contains(painted.inked);
+        field << painted.text + (is_whole ? "" : " cut at " + QString::number(painted.room.right()));
+    }
+    EXPECT_THAT(field, ElementsAre(unit));
+    screenshot("dictionary_longest_unit");
+}
+
 TEST_F(Dictionary, TheListIsPrintedAndTheBarSharesOutTheWidth)
 {
     sql("delete from velmora_fy_dictionary");

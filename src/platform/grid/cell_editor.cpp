@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
 
 CellEditor::CellEditor(QWidget& grid) : m_line(&grid), m_list(&grid)
 {
@@ -76,9 +77,26 @@ void CellEditor::move_into(QWidget& surface)
     m_list.setParent(&surface);
 }
 
+QRect CellEditor::list_place(const QRect& area) const
+{
+    // A cell as wide as its text leaves the arrow no room: the field widens over its neighbour while it is edited,
+    // and moves in from the edge of the surface where it would pass it.
+    const QString text = m_list.currentIndex() < 0 ? m_list.placeholderText() : m_list.currentText();
+    QStyleOptionComboBox option;
+    option.initFrom(&m_list);
+    option.currentText = text;
+    const QSize text_size(QFontMetrics(m_list.font()).horizontalAdvance(text), area.height());
+    const int width = m_list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text_size, &m_list).width();
+    QRect place = area;
+    place.setWidth(std::max(area.width(), width));
+    if (const QWidget* surface = m_list.parentWidget(); surface && place.right() >= surface->width())
+        place.moveRight(std::max(area.right(), surface->width() - 1));
+    return place;
+}
+
 void CellEditor::show_at(const QRect& area, bool has_focus)
 {
-    m_active->setGeometry(area);
+    m_active->setGeometry(m_active == &m_list && !area.isEmpty() ? list_place(area) : area);
     if (m_active == &m_list)
         m_list.view()->setMinimumWidth(area.width() * m_list_width / 100);
     m_active->setVisible(!area.isEmpty() && (has_focus || m_has_typed_text));

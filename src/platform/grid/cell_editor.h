@@ -46,6 +46,8 @@ public:
 
 private:
     void start(QWidget& editor, const Value& value);
+    /// Where the drop-down's field shows its text whole beside its arrow: over the cell `area`, wider where needed.
+    QRect list_place(const QRect& area) const;
 
     QLineEdit m_line;
     QComboBox m_list;

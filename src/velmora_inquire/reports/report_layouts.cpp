@@ -67,13 +67,16 @@ Layout dw_all_op_code_tj_report()
         {"免单金额", 180, amount(field("md_sum_je")), "md_op_js_sum_je_t"},
         {"合计金额", 180, amount(computed("hj_sum_je", "yj_sum_je + md_sum_je")), "t_2"},
     });
+    constexpr int signature_height = 2 * Element::line_height;
     const auto total = [&](const QString& name, const QString& column) {
         return layout.under(column, amount(computed(name, "sum(" + column + " for all)")).bold());
     };
     layout.add(Band::summary,
                {layout.under("op_code", text_element("").bordered()), total("compute_1", "yj_sum_je"),
                 total("compute_2", "md_sum_je"), total("compute_3", "hj_sum_je"),
-                text_element("t_unit_name").at(0, 30, 480), text_element("t_5", "统计员:").right().at(480, 30, 70),
-                text_element("t_op_name").at(550, 30, 150)});
+                // The venue's name of 60 characters wraps over two lines, and the signature stands level with it.
+                text_element("t_unit_name").at(0, 30, 480, signature_height),
+                text_element("t_5", "统计员:").right().at(480, 30, 70, signature_height),
+                text_element("t_op_name").at(550, 30, 150, signature_height)});
     return layout;
 }

@@ -56,9 +56,11 @@ void add_totals(Layout& layout)
                     .at(bill_width - 170, 8, 170), // "-99999999999.99", the largest that a checkout takes
                 text_element("t_4", "大写金额:").at(0, 34, 76),
                 computed_text("t_3", "trun_rmb(compute_1)").bold().at(76, 34, bill_width - 76)});
-    layout.add(Band::footer, {text_element("t_unit_name").at(0, 0, 440),
-                              text_element("t_7", "操作员:").right().at(bill_width - 170, 0, 70),
-                              text_element("t_op_code").at(bill_width - 100, 0, 100)});
+    // The venue's name of 60 characters and "夜总会" wrap over two lines, and the operator stands level with it.
+    constexpr int signature_height = 2 * Element::line_height;
+    layout.add(Band::footer, {text_element("t_unit_name").at(0, 0, 440, signature_height),
+                              text_element("t_7", "操作员:").right().at(bill_width - 170, 0, 70, signature_height),
+                              text_element("t_op_code").at(bill_width - 100, 0, 100, signature_height)});
 }
 
 } // namespace

@@ -54,7 +54,8 @@ Layout dw_velmora_jz_op_js()
     layout.add(Band::header, {rule(0, layout.height(Band::header), page_width).named("l_2")});
     layout.add(Band::summary, {rule(0, 2, page_width).named("l_3")});
     layout.add(Band::summary, sums(layout, text_element("t_4", "总合计金额:"), "compute_1", "compute_3", "all"));
-    layout.add(Band::footer, {text_element("t_unit_name").at(0, 6, 280)});
     layout.add(Band::footer, sums(layout, text_element("t_5", "本页合计:"), "compute_2", "compute_4", "page"));
+    // Below the page's sums, across the page: the venue's name of 60 characters and "夜总会" wrap over two lines.
+    layout.add(Band::footer, {text_element("t_unit_name").at(0, 30, page_width, 2 * Element::line_height)});
     return layout;
 }

@@ -1,4 +1,5 @@
 #include "programs/common/libraries.h"
+#include "support/painted_texts.h"
 #include "support/print_queue.h"
 #include "support/small_file_system.h"
 #include "support/window_test.h"
@@ -45,6 +46,38 @@ protected:
     const testing::Matcher<QString> whole_bill =
         AllOf(Includes("结帐单据补打"), Includes("742.00"), Includes("柒佰肆拾贰元整"));
 };
+
+// The bill that a checkout prints, and its reprint, show the venue's name of the longest that it takes whole.
+TEST_F(PrintedBill, AVenueOfTheLongestNameIsWholeOnTheBillAndItsReprint)
+{
+    const QString venue = store_longest_venue_name() + "夜总会";
+    globals().unit_name = venue.chopped(3); // as the program reads it at its start
+    open("w_velmora_gl_01");
+    fill("sle_2", "240");
+    press(Qt::Key_Return);
+    expect_box("提示", "是否要结帐？", yes);
+    expect_box("提示", "结帐成功!");
+    click("cb_3");
+    // Wrapped over lines, all of its characters are printed, and none is left out for an ellipsis.
+    const auto expect_whole_print = [&] {
+        EXPECT_EQ(last_print().count(u'瓶'), 60);
+        EXPECT_THAT(last_print(), AllOf(Includes("742.00"), testing::Not(Includes("…"))));
+    };
+    expect_whole_print();
+    screenshot_print("bill_longest_venue");
+
+    open("w_jz_dj_bd");
+    fill("sle_2", "240");
+    press(Qt::Key_Return);
+    type("0");
+    press(Qt::Key_Return); // the checkout, signed
+    EXPECT_THAT(painted_run(grid("dw_3")), Includes(venue));
+    screenshot("w_jz_dj_bd_longest_venue");
+    click("cb_3");
+    EXPECT_EQ(print_count(), 2);
+    expect_whole_print();
+    screenshot_print("reprinted_bill_longest_venue");
+}
 
 TEST_F(PrintedBill, APrinterThatFailsIsToldAndTheCheckedOutBillIsPrintedOnceItIsBack)
 {

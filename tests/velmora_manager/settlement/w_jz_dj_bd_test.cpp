@@ -71,18 +71,7 @@ TEST_F(BillReprint, PrintsEachArchivedLineOnceEvenWhenItsItemIsGone)
 }
 
 /// The sheet inside a frame as wide as a screen of the width that the test takes.
-class BillReprintOnAScreen : public BillReprint, public testing::WithParamInterface<int> {
-protected:
-    Window& open_in_frame()
-    {
-        open("w_main_window");
-        QWidget& frame = *find_window("w_main_window");
-        frame.showNormal();
-        frame.setGeometry({QPoint(0, 0), QSize(GetParam(), 768)});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frame.width() == GetParam(); }, 30'000));
-        return *open("w_jz_dj_bd");
-    }
-};
+class BillReprintOnAScreen : public BillReprint, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(, BillReprintOnAScreen, testing::Values(1366, 1024));
 
@@ -107,7 +96,7 @@ TEST_P(BillReprintOnAScreen, ShowsAndPrintsTheLargestCheckoutWhole)
     sql("insert into velmora_jz (in_iden, dj_iden, op_code, je, op_date) values (20, 0, 'system', -99999999999.99, "
         ":at), (20, 1, 'system', -0.01, :at)",
         {{"at", DateTime{QDate(2004, 3, 6)}}});
-    Window& sheet = open_in_frame();
+    Window& sheet = open_in_frame("w_jz_dj_bd", GetParam());
     choose_bill("20");
     const bool is_wide = GetParam() >= 1366;
     for (Grid* shown : {&grid("dw_1"), &grid("dw_3")}) {

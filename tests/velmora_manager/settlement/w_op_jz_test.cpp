@@ -1,5 +1,7 @@
 #include "programs/common/libraries.h"
 #include "support/books.h"
+#include "support/cut_texts.h"
+#include "support/painted_texts.h"
 #include "support/pixels.h"
 #include "support/test_database.h"
 #include "support/window_test.h"
@@ -246,6 +248,36 @@ TEST_F(CashierSettlement, EveryStepCanFailAndTheNextTrySucceeds)
     EXPECT_THAT(waiting_bills(), IsEmpty());
     EXPECT_EQ(print_count(), 1);
     EXPECT_THAT(book_violations(sqlca()), IsEmpty());
+}
+
+/// The sheet inside a frame as wide as a screen of the width that the test takes.
+class CashierSettlementOnAScreen : public CashierSettlement, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, CashierSettlementOnAScreen, testing::Values(1366, 1024));
+
+// The venue's name of the longest that it takes stands whole below the list: where the screen lacks the room, whole
+// under the pointer. On paper it is whole on every page.
+TEST_P(CashierSettlementOnAScreen, ShowsAndPrintsAVenueOfTheLongestNameWhole)
+{
+    const QString venue = store_longest_venue_name() + "夜总会";
+    add_checkout(1, "li", 10);
+    Window& sheet = open_in_frame("w_op_jz", GetParam());
+    Grid& list = grid("dw_1");
+    const QStringList cut = cut_texts(sheet.outer());
+    if (GetParam() >= 1366 || cut.isEmpty()) {
+        EXPECT_THAT(cut, IsEmpty());
+        EXPECT_THAT(painted_run(list), Includes(venue));
+    } else {
+        EXPECT_THAT(cut, testing::Each(Includes("瓶瓶瓶")));
+        EXPECT_EQ(whole_text_under_the_pointer(list, 0, "t_unit_name"), venue);
+    }
+    screenshot(QString("w_op_jz_longest_venue_%1").arg(GetParam()));
+
+    settle_successfully();
+    // Wrapped over lines, all of its characters are printed, and none is left out for an ellipsis.
+    EXPECT_EQ(last_print().count(u'瓶'), 60);
+    EXPECT_THAT(last_print(), AllOf(Includes("总合计金额: 10.00"), Not(Includes("…"))));
+    screenshot_print(QString("settlement_list_longest_venue_%1").arg(GetParam()));
 }
 
 /// The settlement through a really stopped PostgreSQL server.
