@@ -131,11 +131,12 @@ void w_jz_dj_bd::show_bill()
 // the one chosen in the list, with the lines that it took and the sums that it recorded.
 void w_jz_dj_bd::show_checkout(int row)
 {
-    dw_1->select_only(dw_1->has_row(row) ? row : 0);
     if (!dw_1->has_row(row)) {
+        dw_1->select_only(0);
         dw_3->reset();
         return;
     }
+    dw_1->select_only(row);
     dw_3->retrieve({in_iden, dw_1->value(row, "dj_iden")});
     dw_3->object("t_op_code").text = globals().gstruserid;
 }
