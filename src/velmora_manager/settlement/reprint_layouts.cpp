@@ -44,9 +44,10 @@ Layout dw_velmora_jz_print_bak()
                                     .visible_if("if(getrow() = currentrow(), 1, 0)")
                                     .centered();
     Layout layout = bill_layout("结帐单据补打",
-                                "l.in_iden = :in_iden and exists (select 1 from velmora_jz where in_iden = :in_iden)",
+                                "l.in_iden = :in_iden and l.dj_iden = :dj_iden"
+                                " and exists (select 1 from velmora_jz where in_iden = :in_iden)",
                                 {{"免去标记", 62, waived_mark, "t_8"}});
-    layout.arguments = {"in_iden"};
+    layout.arguments = {"in_iden", "dj_iden"};
     for (Element& element : layout.elements) {
         if (element.name == u"velmora_fyk_bak_house_code_t")
             element.visible = true;

@@ -6,5 +6,6 @@
 Layout dw_sl_fyk_out_dj_01();
 /// A bill's checkouts, settled or not.
 Layout dw_jz_dj_bd_list();
-/// The reprint of a bill: the lines of all its checkouts, for as long as one of those is unsettled.
+/// The reprint of one checkout of a bill, by bill and checkout number: the lines that it took, for as long as one of
+/// the bill's checkouts is unsettled.
 Layout dw_velmora_jz_print_bak();

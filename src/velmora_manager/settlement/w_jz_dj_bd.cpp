@@ -68,6 +68,10 @@ w_jz_dj_bd::w_jz_dj_bd()
         else
             steer(*dw_1, pressed);
     };
+    dw_1->clicked += [this](const Hit& hit) {
+        if (hit.row > 0)
+            show_checkout(hit.row);
+    };
     cb_3->clicked += [this] { dw_3->print(); };
 }
 
@@ -120,7 +124,21 @@ void w_jz_dj_bd::show_bill()
     in_iden = Decimal::parse(sle_2->text()).value_or(0);
     dw_1->retrieve({in_iden});
     sle_1->setFocus();
-    dw_3->retrieve({in_iden});
+    show_checkout(1);
+}
+
+// A stay is checked out once an evening, so a bill may have several checkouts: the image is always of one of them,
+// the one chosen in the list, with the lines that it took and the sums that it recorded.
+void w_jz_dj_bd::show_checkout(int row)
+{
+    if (!dw_1->has_row(row)) {
+        dw_1->select_only(0);
+        dw_3->reset();
+        return;
+    }
+    dw_1->select_only(row);
+    dw_3->retrieve({in_iden, dw_1->value(row, "dj_iden")});
+    dw_3->object("t_op_code").text = globals().gstruserid;
 }
 
 void w_jz_dj_bd::narrow_checkouts()
@@ -134,6 +152,6 @@ void w_jz_dj_bd::narrow_checkouts()
 
 void w_jz_dj_bd::complete_image()
 {
-    dw_3->retrieve({in_iden});
+    show_checkout(dw_1->next_selected_row());
     sign_bill(*dw_3, venue_name(unit_name1, sqlca()), globals().gstruserid);
 }

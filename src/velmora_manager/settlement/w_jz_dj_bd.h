@@ -6,7 +6,7 @@
 #include "basic/printing/n_print_tool.h"
 #include "basic/windows/w_center.h"
 
-/// 结帐单据补打: shows a checked-out bill and prints it again, until its cashier has settled. It only reads.
+/// 结帐单据补打: shows each checkout of a bill and prints it again, until its cashier has settled. It only reads.
 class w_jz_dj_bd : public w_center {
 public:
     w_jz_dj_bd();
@@ -17,6 +17,7 @@ private:
     void list_bills();
     void follow_bill_number();
     void show_bill();
+    void show_checkout(int row);
     void narrow_checkouts();
     void complete_image();
 

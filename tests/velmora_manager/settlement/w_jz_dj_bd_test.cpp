@@ -63,11 +63,67 @@ TEST_F(BillReprint, PrintsEachArchivedLineOnceEvenWhenItsItemIsGone)
     EXPECT_FALSE(control("dw_4").isVisible());
     EXPECT_THAT(shown("dw_1", {"dj_iden", "je", "op_date"}),
                 ElementsAre("0|30.00|2004.03.05", "1|300.00|2004.03.06", "10|5.50|2004.03.06"));
-    EXPECT_THAT(image(), ElementsAre("啤酒|瓶|1.50|30", "红酒|瓶|1.00|300", "啤酒|瓶|2.00|40", "||1.00|5.5"));
+    EXPECT_THAT(image(), ElementsAre("啤酒|瓶|1.50|30"));
+    click("dw_1", 3, "dj_iden");
+    EXPECT_THAT(image(), ElementsAre("||1.00|5.5"));
+    click("dw_1", 2, "je");
+    EXPECT_THAT(image(), ElementsAre("红酒|瓶|1.00|300", "啤酒|瓶|2.00|40"));
     screenshot("w_jz_dj_bd");
     click("cb_3");
-    EXPECT_THAT(last_print(), AllOf(Includes("结帐单据补打"), Includes("40.00"), Includes("335.50"),
-                                    Includes("叁佰叁拾伍元"), Not(Includes("金海湾"))));
+    EXPECT_THAT(last_print(), AllOf(Includes("结帐单据补打"), Includes("免去金额: 40.00"), Includes("小写: 300.00"),
+                                    Includes("叁佰元整"), Not(Includes("金海湾"))));
+}
+
+QStringList painted_in(Grid& grid)
+{
+    QStringList texts;
+    for (const PaintedText& painted : painted_texts(grid))
+        texts << painted.text;
+    return texts;
+}
+
+/// A hotel stay is checked out once an evening: each checkout is reprinted as it was recorded, with its own lines and
+/// sums, the first at Enter and another at a click on it in the list.
+TEST_F(BillReprint, ShowsAndPrintsTheCheckoutChosenInTheList)
+{
+    sql("insert into velmora_fy_dictionary (item_iden, fy_name, price) values ('c', '果盘', 62), ('d', '小吃', 28)");
+    sql("insert into velmora_fyk_bak (in_iden, house_code, dj_iden, max_iden, fy_iden, jf_unit, jf_number, je, "
+        "mian_flag) values (80001, '0501', 0, 1, 'b', 'p', 2, 600, '0'), (80001, '0501', 0, 2, 'c', 'p', 1, 62, '0'),"
+        " (80001, '0501', 0, 3, 'a', 'p', 1, 20, '1'), (80001, '0501', 1, 1, 'a', 'p', 2, 40, '0'),"
+        " (80001, '0501', 1, 2, 'd', 'p', 1, 28, '0')");
+    sql("insert into velmora_jz (in_iden, house_code, dj_iden, op_code, je, md_je, op_date) values"
+        " (80001, '0501', 0, 'system', 662, 20, :first), (80001, '0501', 1, 'system', 68, 0, :second)",
+        {{"first", DateTime{QDate(2004, 3, 5), QTime(22, 30)}},
+         {"second", DateTime{QDate(2004, 3, 6), QTime(23, 10)}}});
+    open("w_jz_dj_bd");
+    choose_bill("80001");
+    EXPECT_THAT(shown("dw_1", {"dj_iden", "je", "op_date"}), ElementsAre("0|662.00|2004.03.05", "1|68.00|2004.03.06"));
+    screenshot("w_jz_dj_bd_checkouts");
+
+    const struct {
+        int row;
+        QString number;
+        QStringList lines;
+        QString waived, due, in_capitals;
+    } checkouts[] = {
+        {1, "0", {"红酒|瓶|2.00|600", "果盘|瓶|1.00|62", "啤酒|瓶|1.00|20"}, "20.00", "662.00", "陆佰陆拾贰元整"},
+        {2, "1", {"啤酒|瓶|2.00|40", "小吃|瓶|1.00|28"}, "0.00", "68.00", "陆拾捌元整"},
+    };
+    for (const auto& checkout : checkouts) {
+        SCOPED_TRACE(checkout.number.toStdString());
+        if (checkout.row > 1)
+            click("dw_1", checkout.row, "dj_iden");
+        EXPECT_EQ(grid("dw_1").next_selected_row(), checkout.row);
+        EXPECT_EQ(image(), checkout.lines);
+        EXPECT_EQ(shown("dw_3", {"velmora_fyk_bak_dj_iden"}), QStringList(checkout.lines.size(), checkout.number));
+        EXPECT_THAT(painted_in(grid("dw_3")), AllOf(testing::Contains(checkout.due), testing::Contains("system")));
+        click("cb_3");
+        EXPECT_THAT(last_print(),
+                    AllOf(Includes("单据号 " + checkout.number + "\n"), Includes("免去金额: " + checkout.waived + " "),
+                          Includes("小写: " + checkout.due + "\n"), Includes("大写金额: " + checkout.in_capitals),
+                          Includes("操作员: system")));
+    }
+    screenshot("w_jz_dj_bd_second_checkout");
 }
 
 /// The sheet inside a frame as wide as a screen of the width that the test takes.
@@ -108,10 +164,7 @@ TEST_P(BillReprintOnAScreen, ShowsAndPrintsTheLargestCheckoutWhole)
     EXPECT_THAT(cut_short_cells(grid("dw_1")), IsEmpty());
     if (is_wide) {
         EXPECT_THAT(cut_texts(sheet.outer()), IsEmpty());
-        QStringList painted;
-        for (const PaintedText& text : painted_texts(grid("dw_3")))
-            painted << text.text;
-        EXPECT_THAT(painted, testing::Contains(longest_unit));
+        EXPECT_THAT(painted_in(grid("dw_3")), testing::Contains(longest_unit));
         screenshot("w_jz_dj_bd_largest");
     } else {
         EXPECT_THAT(cut_short_cells(grid("dw_3")), ElementsAre(Includes("七百毫升玻璃瓶装")));
@@ -120,11 +173,12 @@ TEST_P(BillReprintOnAScreen, ShowsAndPrintsTheLargestCheckoutWhole)
     click("cb_3");
     EXPECT_THAT(last_print(),
                 AllOf(Includes("-99999999999.99"), Includes("-99999999999.9999"), Includes("-74999999999.99"),
-                      Includes(longest_unit), Includes("负壹仟亿元整"), Not(Includes("…"))));
+                      Includes(longest_unit), Includes("负玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"),
+                      Not(Includes("…"))));
     screenshot_print(QString("w_jz_dj_bd_largest_%1").arg(GetParam()));
 }
 
-TEST_F(BillReprint, ATypedCheckoutNumberNarrowsTheListButNotTheImage)
+TEST_F(BillReprint, ATypedCheckoutNumberNarrowsTheListAndEnterShowsTheOneChosen)
 {
     open("w_jz_dj_bd");
     choose_bill("7");
@@ -134,13 +188,16 @@ TEST_F(BillReprint, ATypedCheckoutNumberNarrowsTheListButNotTheImage)
     press(Qt::Key_Down);
     EXPECT_EQ(grid("dw_1").next_selected_row(), 2);
 
+    press(Qt::Key_Return);
+    EXPECT_THAT(image(), ElementsAre("||1.00|5.5")) << "the checkout chosen in the list";
+    control<n_print_tool>("uo_1").ue_print();
+    EXPECT_THAT(last_print(), AllOf(Includes("金海湾大酒店夜总会"), Includes("system"), Includes("小写: 5.50")));
+    screenshot_print("reprinted_bill");
+
     type("' or '1'='1");
     EXPECT_THAT(checkouts(), IsEmpty());
     press(Qt::Key_Return);
-    EXPECT_EQ(image().size(), 4);
-    control<n_print_tool>("uo_1").ue_print();
-    EXPECT_THAT(last_print(), AllOf(Includes("金海湾大酒店夜总会"), Includes("system")));
-    screenshot_print("reprinted_bill");
+    EXPECT_THAT(image(), IsEmpty());
 
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Backspace);
@@ -316,7 +373,7 @@ TEST_F(BillReprintServerRestart, ANumberTypedWhileTheServerIsDownShowsItsBillAtT
     }
     press(Qt::Key_Return);
     EXPECT_THAT(checkouts(), ElementsAre("0", "1", "10"));
-    EXPECT_THAT(image(), ElementsAre("啤酒|瓶|1.50|30", "红酒|瓶|1.00|300", "啤酒|瓶|2.00|40", "||1.00|5.5"));
+    EXPECT_THAT(image(), ElementsAre("啤酒|瓶|1.50|30"));
 }
 
 } // namespace
