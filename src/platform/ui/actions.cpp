@@ -25,6 +25,7 @@ struct PendingRead {
 };
 
 bool reading_again = false;
+QPointer<QWidget> action_control; ///< the control of the action that reads again, while it does
 
 std::vector<PendingRead>& pending_reads()
 {
@@ -144,7 +145,7 @@ QWidget* control_for(QObject& receiver, const QEvent& event)
 }
 
 /// Answers whether the window now shows what it did not show before.
-bool read_again_in(const Window* window)
+bool read_again_in(const Window* window, QWidget* control)
 {
     std::erase_if(pending_reads(), [](const PendingRead& pending) { return !pending.owner; });
     std::vector<QWidget*> owners;
@@ -160,6 +161,7 @@ bool read_again_in(const Window* window)
         const std::function<ReadAgain()> read = found->read;
         ReadAgain outcome = ReadAgain::failed;
         const QScopedValueRollback quiet(reading_again, true);
+        const QScopedValueRollback for_control(action_control, QPointer(control));
         dispatch([&] { outcome = read(); });
         if (const auto still = read_of(owner); outcome != ReadAgain::failed && still != pending_reads().end())
             pending_reads().erase(still);
@@ -184,6 +186,11 @@ bool is_reading_again()
     return reading_again;
 }
 
+QWidget* control_of_action()
+{
+    return action_control;
+}
+
 bool begin_action_at(QObject& receiver, const QEvent& event)
 {
     if (!begins_action(event))
@@ -197,7 +204,7 @@ bool begin_action_at(QObject& receiver, const QEvent& event)
     const Connection::Action kind = kind_of(*control, event);
     Connection::begin_action(kind);
     const Window* window = window_of(control);
-    return window && read_again_in(window) && kind == Connection::Action::command;
+    return window && read_again_in(window, control) && kind == Connection::Action::command;
 }
 
 void begin_command()

@@ -29,6 +29,9 @@ void read_again_at_next_action(QWidget& owner, std::function<ReadAgain()> read);
 
 /// True while what a window could not read is read again: a notice shown then would tell that failure once more.
 bool is_reading_again();
+/// While reading again, the control that the cashier's action is for: the one with the focus for a key, the one under
+/// the pointer for a click. A read may leave its work to that control, when the control does the same itself.
+QWidget* control_of_action();
 
 /// Begins an action when `event` is a key or a click that reaches `receiver` for the first time. Answers true when
 /// the action ends there, before its control has it, because reading again showed what the window did not show.

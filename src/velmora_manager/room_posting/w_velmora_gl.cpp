@@ -84,7 +84,7 @@ bool w_velmora_gl::take_highlighted_room()
 {
     const int row = dw_2->next_selected_row();
     if (row > 0)
-        look_up_stay(row);
+        look_up_stay({dw_2->text(row, "qovu_house_code"), dw_2->text(row, "qovu_house_house_no"), sle_1->text()});
     return row > 0;
 }
 
@@ -107,18 +107,15 @@ void w_velmora_gl::place_rooms()
     hang_below(*sle_1, *dw_2, dw_2->whole_width());
 }
 
-void w_velmora_gl::look_up_stay(int room_row)
+void w_velmora_gl::look_up_stay(const Room& room)
 {
-    const QString room_code = dw_2->text(room_row, "qovu_house_code");
-    const QString room_number = dw_2->text(room_row, "qovu_house_house_no");
+    m_unread_room.reset();
     in_iden = {};
     house_code.clear();
     dw_1->reset();
-    const auto held_by = occupancy_of(sqlca(), room_code);
-    if (!held_by) {
-        refuse_unread_stay(held_by.error());
-        return;
-    }
+    const auto held_by = occupancy_of(sqlca(), room.code);
+    if (!held_by)
+        return lose_unread_stay(room, held_by.error());
     const bool has_one_stay = held_by->stays.size() == 1 && !held_by->stays[0].is_null();
     st_3->setText(held_by->is_group && has_one_stay ? "团体记费" : "");
     if (!has_one_stay && held_by->is_group)
@@ -127,16 +124,42 @@ void w_velmora_gl::look_up_stay(int room_row)
         refuse_at_room_entry("此房号没有入住!或则入住时有重复房号使用!");
         return sle_1->selectAll();
     }
-    const Bill stay{held_by->stays[0].integer(), room_code};
+    const Bill stay{held_by->stays[0].integer(), room.code};
     const auto stopped = is_billing_stopped(sqlca(), stay.number);
-    if (!stopped) {
-        refuse_unread_stay(stopped.error());
-        return;
-    }
+    if (!stopped)
+        return lose_unread_stay(room, stopped.error());
     if (*stopped)
         return tell("提示：", "此房号客人已经停止计费!");
-    sle_1->setText(room_number);
+    sle_1->setText(room.number);
     show_stay(stay, held_by->is_group);
+}
+
+void w_velmora_gl::lose_unread_stay(const Room& room, const Outcome& read)
+{
+    // The stay shown is the last room's; under this room's number it would be taken for this room's guest.
+    st_3->clear();
+    sle_2->clear();
+    dw_5->reset();
+    refuse_unread_stay(read);
+    m_unread_room = room;
+    read_again_at_next_action(*sle_1, [this] { return read_unread_stay(); });
+}
+
+ReadAgain w_velmora_gl::read_unread_stay()
+{
+    if (!m_unread_room)
+        return ReadAgain::read; // another room has been looked up since
+    const QWidget* control = control_of_action();
+    if (control && (control == sle_1 || sle_1->isAncestorOf(control)))
+        return ReadAgain::failed; // the entry looks up the room itself at Return, or takes another number
+    if (sle_1->text() != m_unread_room->typed) {
+        m_unread_room.reset();
+        return ReadAgain::read;
+    }
+    look_up_stay(*m_unread_room);
+    if (m_unread_room)
+        return ReadAgain::failed;
+    return in_iden.is_null() ? ReadAgain::read : ReadAgain::shown;
 }
 
 void w_velmora_gl::show_stay(const Bill& stay, bool is_group)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/actions.h"
 #include "velmora_manager/billing/console_window.h"
+
+#include <optional>
 
 /// The room-posting console: charges consumption to the hotel stay that holds a room, and checks it out room by room.
 class w_velmora_gl : public ConsoleWindow {
@@ -16,7 +19,16 @@ private:
 
     void narrow_rooms();
     void place_rooms();
-    void look_up_stay(int room_row);
+    /// A room of the list, as the cashier chose it.
+    struct Room {
+        QString code;
+        QString number;
+        QString typed; ///< what the room number entry held
+    };
+    void look_up_stay(const Room& room);
+    /// Shows no stay, and reads the room's at the cashier's next step, unless the room number is typed anew.
+    void lose_unread_stay(const Room& room, const Outcome& read);
+    ReadAgain read_unread_stay();
     /// Looks up the stay of the room highlighted in the list, as Return and Tab do; answers whether one was.
     bool take_highlighted_room();
     void show_stay(const Bill& stay, bool is_group);
@@ -40,7 +52,8 @@ private:
     Label* st_1 = add<Label>("st_1", "入住号：");
     u_singleedit* sle_2 = add<u_singleedit>("sle_2"); ///< the stay number; empty once the room number is edited
 
-    Value in_iden = 0;  ///< the room's stay; null while the room has none
-    QString house_code; ///< the room's code
-    Bill m_bill;        ///< the stay and room that the lines were looked up for, and keep
+    Value in_iden = 0;                 ///< the room's stay; null while the room has none
+    QString house_code;                ///< the room's code
+    Bill m_bill;                       ///< the stay and room that the lines were looked up for, and keep
+    std::optional<Room> m_unread_room; ///< the room whose stay could not be read, until it is read or another looked up
 };

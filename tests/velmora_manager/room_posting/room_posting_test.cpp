@@ -1,6 +1,7 @@
 #include "programs/common/libraries.h"
 #include "support/books.h"
 #include "support/cut_texts.h"
+#include "support/test_database.h"
 #include "support/window_test.h"
 
 using testing::AllOf;
@@ -181,6 +182,43 @@ TEST_F(RoomPosting, AStayThatCannotBeReadIsToldAndNotTakenForAnAnswer)
     EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|12.5"));
 }
 
+// A stay that could not be read leaves no other guest's stay on the form. The first Return once it can be read reads
+// the stay of the room typed, wherever the focus is then; a room looked up meanwhile takes its place.
+TEST_F(RoomPosting, AStayThatCouldNotBeReadIsReadAtTheNextReturn)
+{
+    bool failing = false;
+    fail_statements_while("from qovu_in", failing);
+    for (const bool after_a_fee : {false, true}) {
+        SCOPED_TRACE(after_a_fee ? "a fee refused in the tree" : "in the room number");
+        enter_room("801");
+        failing = true;
+        expect_box("提示", "提取入住信息失败,可能的原因是:\r\nrehearsed failure");
+        enter_room("802");
+        EXPECT_EQ(text_of("sle_1") + "|" + text_of("sle_2") + "|" + text_of("st_3"), "802||");
+        EXPECT_EQ(grid("dw_5").row_count(), 0);
+        screenshot("room_unread");
+        if (after_a_fee) {
+            expect_box("提示:", "没有入住号!");
+            double_click_item("tv_3", "啤酒");
+        }
+        failing = false;
+        press(Qt::Key_Return);
+        EXPECT_EQ(text_of("sle_1") + "|" + text_of("sle_2") + "|" + text_of("st_3"), "802|8|团体记费");
+        EXPECT_THAT(shown("dw_5", {"name"}), ElementsAre("春秋旅行团"));
+        EXPECT_EQ(grid("dw_1").row_count(), 0) << "the Return that read the stay charges nothing";
+        EXPECT_EQ(focused(), "tv_3");
+    }
+
+    failing = true;
+    expect_box("提示", "提取入住信息失败,可能的原因是:\r\nrehearsed failure");
+    enter_room("801");
+    failing = false;
+    enter_room("803");
+    double_click_item("tv_3", "干红");
+    EXPECT_EQ(text_of("sle_2"), "8");
+    EXPECT_THAT(shown("dw_1", {"fy_iden", "house_code"}), ElementsAre("干红|r803"));
+}
+
 TEST_F(RoomPosting, RoomsThatCouldNotBeReadAtTheOpeningAreReadAtTheFirstTypedNumber)
 {
     press(Qt::Key_Escape);
@@ -334,6 +372,31 @@ TEST_F(RoomPosting, AFailedCommitKeepsTheLinesAndPrintsNothing)
     EXPECT_EQ(print_count(), 0);
     EXPECT_EQ(grid("dw_1").row_count(), 1);
     EXPECT_THAT(open_lines(), ElementsAre("7|r801|1|12.5"));
+}
+
+/// The same through a really stopped PostgreSQL server.
+using RoomPostingServerRestart = ServerRestart<RoomPosting>;
+
+TEST_F(RoomPostingServerRestart, AStayThatCouldNotBeReadIsToldOnceAndReadAtTheFirstReturnOnceTheServerIsBack)
+{
+    enter_room("801");
+    {
+        const StoppedTestServer stopped;
+        expect_box("提示", "提取入住信息失败,可能的原因是:\r\n与数据库服务器的连接已断开…");
+        enter_room("802");
+        EXPECT_EQ(text_of("sle_1") + "|" + text_of("sle_2") + "|" + text_of("st_3"), "802||");
+        EXPECT_EQ(grid("dw_5").row_count(), 0);
+        expect_box("提示:", "没有入住号!");
+        double_click_item("tv_3", "啤酒");
+        EXPECT_EQ(grid("dw_1").row_count(), 0);
+    }
+    press(Qt::Key_Return);
+    EXPECT_EQ(text_of("sle_2"), "8");
+    EXPECT_THAT(shown("dw_5", {"name"}), ElementsAre("春秋旅行团"));
+    double_click_item("tv_3", "啤酒");
+    expect_box("提示", "保存成功");
+    click("cb_1");
+    EXPECT_THAT(open_lines(), ElementsAre("8|r802|1|12.5"));
 }
 
 } // namespace
