@@ -88,9 +88,13 @@ void Layout::widen(const QString& name, int by)
     const int edge = widened->area.right() + 1;
     const int left = widened->area.x();
     for (Element& element : elements) {
+        // A total or a caption below the rows that merely reaches into the column keeps its width, so that it does not
+        // grow over what stands beside it; one under the column widens with it, and so does a rule.
+        const bool spans = element.band == Band::header || element.band == Band::detail ||
+                           element.kind == Element::Kind::line || element.area.x() == left;
         if (element.area.x() >= edge)
             element.area.translate(by, 0);
-        else if (element.area.right() + 1 >= edge && element.area.x() <= left)
+        else if (element.area.right() + 1 >= edge && element.area.x() <= left && spans)
             element.area.setWidth(element.area.width() + by);
     }
 }

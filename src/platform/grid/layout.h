@@ -77,7 +77,8 @@ struct Layout {
     int yield() const;
 
     /// Makes `by` more room at the right edge of the element `name` (less where it is negative): what stands right of
-    /// that edge moves across, and what reaches across it, as the element itself and its heading, widens.
+    /// that edge moves across, and what reaches across it, as the element itself, its heading, a total under it and a
+    /// rule, widens.
     void widen(const QString& name, int by);
 
     /// Puts elements into a band, which grows to hold them.

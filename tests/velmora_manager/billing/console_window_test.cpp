@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
 using testing::IsEmpty;
 
@@ -120,9 +121,15 @@ TEST_F(ConsoleOnTheScreen, ShowsAFeeOfTheLongestNameAndCodeWholeInItsLinesTreeAn
     if (is_wide()) {
         EXPECT_THAT(painted_in(lines), Contains(longest_name));
         EXPECT_THAT(cut_texts(console.outer()), IsEmpty());
+        // Beside the widened lines, the tree still shows the name whole at its pane's edge.
+        EXPECT_EQ(control<Tree>("tv_3").horizontalScrollBar()->maximum(), 0);
         screenshot("w_velmora_gl_01_longest_name");
-    } else {
-        EXPECT_EQ(whole_text_under_the_pointer(lines, 1, "fy_iden"), longest_name);
+    } else { // the name whole, where the other columns leave it the room, or else whole under the pointer
+        const QString under_the_pointer = whole_text_under_the_pointer(lines, 1, "fy_iden");
+        EXPECT_THAT(under_the_pointer, AnyOf(QString(longest_name), QString()));
+        if (under_the_pointer.isEmpty()) {
+            EXPECT_THAT(painted_in(lines), Contains(longest_name));
+        }
         EXPECT_EQ(whole_text_under_the_pointer(lines, 1, "price"), ""); // a value shown whole has none
     }
     click("cbx_1");
