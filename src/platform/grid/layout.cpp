@@ -57,9 +57,12 @@ void Layout::add_columns(const std::vector<ListColumn>& list)
                 heading.alignment = Qt::AlignRight;
             add(Band::header, {heading});
         }
+        // Times show in their fixed formats, and check boxes and buttons no text.
+        const int stored = column_index(content.name);
+        const bool is_time = stored >= 0 && columns[static_cast<std::size_t>(stored)].type.kind == Value::Kind::time;
         const bool shows_values =
             content.kind == Element::Kind::computed ||
-            (content.kind == Element::Kind::field &&
+            (content.kind == Element::Kind::field && !is_time &&
              (content.edit.kind == EditStyle::Kind::text || content.edit.kind == EditStyle::Kind::drop_down));
         if (shows_values && !fitting_of(content.name))
             fitting.push_back({content.name});

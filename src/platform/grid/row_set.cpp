@@ -168,10 +168,10 @@ void RowSet::set_value(int row, const QString& column, const Value& value)
         return;
     const int index = column_index(column);
     Record& changed = record(row);
-    const std::vector<int> before = widths_beyond_columns(row);
+    const std::vector<int> before = widths_beyond_columns(row, column);
     mark_modified(changed);
     changed.set(index, m_layout.columns[index].type.convert(value));
-    fit_columns_to_row(row, before);
+    fit_columns_to_row(row, column, before);
     announce(Change::values);
 }
 

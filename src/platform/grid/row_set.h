@@ -197,11 +197,12 @@ private:
     /// The width that the column's widest text needs, and never less than its designed width.
     int widest_of(const Layout::Fitting& fitting, const Element& element) const;
     void fit_to(Layout::Fitting& fitting, Element const& element, int widest);
-    /// For each fitting column, the width that the row's text needs where that is at least its column's, else 0.
-    std::vector<int> widths_beyond_columns(int row) const;
-    /// Fits the columns to a row whose values have changed from those that needed `before`, without reading the others
-    /// unless the row held a column's widest text.
-    void fit_columns_to_row(int row, const std::vector<int>& before);
+    /// For each fitting column that shows `changed` or a computed text, the width that the row's text needs where that
+    /// is at least its column's, else 0.
+    std::vector<int> widths_beyond_columns(int row, const QString& changed) const;
+    /// Fits the columns to a row whose column `changed` has changed from a value that needed `before`, without reading
+    /// the other rows unless the row held a column's widest text.
+    void fit_columns_to_row(int row, const QString& changed, const std::vector<int>& before);
     void read_above_added_rows();
     void retrieve_children();
     void report(const Outcome& failure, int row);

@@ -8,6 +8,11 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -143,31 +148,130 @@ namespace {
 
 constexpr QChar widest_character(0x6C49); // a Chinese character, as wide as any that a cashier types
 
-/// Measures the texts of one fitting column, most often where nothing needs measuring: no character is wider than a
-/// Chinese one by a quarter, so a text too short to pass a width is known to fit without shaping it.
+/// Measures the texts of one fitting column, most often without shaping them: a text no longer than the characters
+/// that surely fit is known to fit, and otherwise its characters, each as wide as it is alone, tell how wide it is
+/// (shaping our fonts' Chinese, letters and figures adds nothing to them), so that only a text wider than the widest
+/// so far is shaped.
 class ColumnMeasure {
 public:
-    explicit ColumnMeasure(const Element& element)
-        : m_element(element), m_bare(width_to_hold(element, {})),
-          m_character(QFontMetricsF(font_of(element, 1)).horizontalAdvance(widest_character) * 1.25)
-    {
-    }
+    explicit ColumnMeasure(const Element& element) : m_element(element), m_font(font_facts(element)) {}
 
-    /// Whether no text of `characters` can need more than `width`.
-    bool always_within(qsizetype characters, int width) const { return m_bare + characters * m_character <= width; }
     /// The width that `text` needs, or 0 where it needs no more than `width`.
     int beyond(const QString& text, int width) const
     {
-        if (always_within(text.size(), width))
+        if (m_font.bare + double(text.size()) * m_font.character <= width)
+            return 0;
+        if (estimate(text) <= width)
             return 0;
         const int needed = width_to_hold(m_element, text);
         return needed > width ? needed : 0;
     }
 
+    /// At least the width that a number's text needs, by the same text with each figure the widest.
+    double estimate_as_figures(const QString& text) const
+    {
+        double width = m_font.bare;
+        for (const QChar character : text)
+            width += character.isDigit() ? m_font.widest_figure : advance(character);
+        return width;
+    }
+
 private:
+    double estimate(const QString& text) const
+    {
+        double width = m_font.bare;
+        for (const QChar character : text)
+            width += advance(character);
+        return width;
+    }
+
+    /// What the measures of one type share, kept for the program's life: its types are few.
+    struct FontFacts {
+        explicit FontFacts(const Element& element)
+            : metrics(font_of(element, 1)), bare(width_to_hold(element, {})),
+              character(metrics.horizontalAdvance(widest_character) * 1.25)
+        {
+            for (const QChar figure : QStringView(u"0123456789"))
+                widest_figure = std::max(widest_figure, advance(figure));
+        }
+
+        double advance(QChar character)
+        {
+            const auto known = advances.constFind(character.unicode());
+            return known != advances.cend() ? *known
+                                            : advances[character.unicode()] = metrics.horizontalAdvance(character);
+        }
+
+        QFontMetricsF metrics;
+        double bare;
+        double character;
+        double widest_figure = 0;
+        QHash<char16_t, double> advances;
+    };
+
+    using KnownFacts = std::map<std::tuple<int, bool, int, QString>, std::unique_ptr<FontFacts>>;
+
+    static KnownFacts& known_facts()
+    {
+        static KnownFacts known;
+        return known;
+    }
+
+    static FontFacts& font_facts(const Element& element)
+    {
+        // The application's font may change, and with it every measure.
+        const auto key =
+            std::tuple(element.points, element.is_bold, width_to_hold(element, {}), QGuiApplication::font().key());
+        std::unique_ptr<FontFacts>& facts = known_facts()[key];
+        if (!facts) {
+            // Fonts go with the application.
+            if (known_facts().size() == 1)
+                qAddPostRoutine([] { known_facts().clear(); });
+            facts = std::make_unique<FontFacts>(element);
+        }
+        return *facts;
+    }
+
+    double advance(QChar character) const { return m_font.advance(character); }
+
     const Element& m_element;
-    int m_bare;
-    double m_character;
+    FontFacts& m_font;
+};
+
+/// Numbers of one sign, as many whole figures and as many places show in texts of one length at most, whatever their
+/// figures, so that a column need format only the numbers of the shapes that may not fit.
+class NumberShapes {
+public:
+    NumberShapes(const ColumnMeasure& measure, std::function<QString(const Value&)> shown)
+        : m_measure(measure), m_shown(std::move(shown))
+    {
+    }
+
+    /// Whether every number of the shape of `number` fits within `width`; false where that is not known.
+    bool fit_within(const Decimal& number, int width)
+    {
+        const int whole = number.whole_digits();
+        const int places = number.scale();
+        constexpr int most_figures = 18; // that a 64-bit coefficient holds
+        if (whole + places > most_figures)
+            return false;
+        const int key = (number.is_negative() ? 1 : 0) + 2 * (whole + 100 * places);
+        auto known = m_shapes.find(key);
+        if (known == m_shapes.end()) {
+            // Nines throughout: no trailing zero dropped, every separator, and the carry of a rounding format.
+            std::int64_t nines = 0;
+            for (int figure = 0; figure < whole + places; ++figure)
+                nines = nines * 10 + 9;
+            const Decimal longest = Decimal::scaled(number.is_negative() ? -nines : nines, places);
+            known = m_shapes.emplace(key, m_measure.estimate_as_figures(m_shown(Value(longest)))).first;
+        }
+        return known->second <= width;
+    }
+
+private:
+    const ColumnMeasure& m_measure;
+    std::function<QString(const Value&)> m_shown;
+    std::unordered_map<int, double> m_shapes; ///< the widest that a shape may need
 };
 
 } // namespace
@@ -203,25 +307,27 @@ std::vector<const Element*> RowSet::totals_under(const Element& column) const
 
 int RowSet::widest_of(const Layout::Fitting& fitting, const Element& element) const
 {
-    QSet<QString> texts;
+    const ColumnMeasure measure(element);
+    int widest = element.area.width() - fitting.added;
+    const auto fit = [&](const QString& text) { widest = std::max(widest, measure.beyond(text, widest)); };
     if (element.kind == Element::Kind::field) {
         // Also the rows that the filter hides, so that a column keeps its width while the cashier narrows the list.
         const auto index = static_cast<std::size_t>(m_layout.column_index(element.name));
-        for (const auto& record : m_store->records)
-            texts.insert(display_text(element, record->value(index), 0));
+        const bool is_plain =
+            element.edit.kind == EditStyle::Kind::text && element.format.isEmpty() && element.edit.mask.isEmpty();
+        NumberShapes shapes(measure, [&](const Value& value) { return display_text(element, value, 0); });
+        QString reusable; // so that reading a stored text takes no new memory
+        for (const auto& record : m_store->records) {
+            const Value value = record->value(index, &reusable);
+            if (const QString* text = value.if_text(); text && is_plain)
+                fit(*text);
+            else if (value.kind() != Value::Kind::number || element.edit.kind != EditStyle::Kind::text ||
+                     !shapes.fit_within(value.number(), widest))
+                fit(display_text(element, value, 0));
+        }
     } else {
         for (int row = 1; row <= row_count(); ++row)
-            texts.insert(fitted_text(element, row));
-    }
-
-    QList<QString> longest_first = texts.values();
-    std::ranges::sort(longest_first, std::greater{}, &QString::size);
-    const ColumnMeasure measure(element);
-    int widest = element.area.width() - fitting.added;
-    for (const QString& text : longest_first) {
-        if (measure.always_within(text.size(), widest))
-            break;
-        widest = std::max(widest, measure.beyond(text, widest));
+            fit(fitted_text(element, row));
     }
     // A column's totals stand in it too, in their own type.
     m_aggregates.clear();
@@ -232,13 +338,20 @@ int RowSet::widest_of(const Layout::Fitting& fitting, const Element& element) co
 
 void RowSet::fit_to(Layout::Fitting& fitting, const Element& element, int widest)
 {
-    int wanted = std::max(widest, element.area.width() - fitting.added);
+    // Never narrower than its designed width, nor than its heading.
+    int narrowest = element.area.width() - fitting.added;
+    for (const Element& heading : m_layout.elements) {
+        if (heading.band == Band::header && heading.kind == Element::Kind::text && heading.visible &&
+            heading.area.x() == element.area.x() && heading.area.width() == element.area.width())
+            narrowest = std::max(narrowest, width_to_hold(heading, heading.text));
+    }
+    int wanted = std::max(widest, narrowest);
     // Never wider than the longest value that the column stores; a drop-down shows other texts than it stores.
     if (element.kind == Element::Kind::field && element.edit.kind == EditStyle::Kind::text) {
         const ColumnType& type = m_layout.columns[static_cast<std::size_t>(m_layout.column_index(element.name))].type;
         if (type.kind == Value::Kind::text && type.width > 0)
-            wanted = std::min(wanted, std::max(width_to_hold(element, QString(type.width, widest_character)),
-                                               element.area.width() - fitting.added));
+            wanted =
+                std::min(wanted, std::max(width_to_hold(element, QString(type.width, widest_character)), narrowest));
     }
     const int by = wanted - element.area.width();
     if (by == 0)
@@ -256,17 +369,20 @@ void RowSet::fit_columns()
     }
 }
 
-std::vector<int> RowSet::widths_beyond_columns(int row) const
+std::vector<int> RowSet::widths_beyond_columns(int row, const QString& changed) const
 {
     std::vector<int> widths;
-    m_aggregates.clear(); // of the values before a change, or after it
+    bool cleared = false;
     for (const Layout::Fitting& fitting : m_layout.fitting) {
+        // Only the changed column's text and computed texts can be other than before.
         const Element* element = fitted_element(fitting);
         int width = 0;
-        if (element) {
-            const ColumnMeasure measure(*element);
+        if (element &&
+            (element->kind == Element::Kind::computed || element->name.compare(changed, Qt::CaseInsensitive) == 0)) {
+            if (!std::exchange(cleared, true))
+                m_aggregates.clear(); // of the values before a change, or after it
             const int column_width = element->area.width() - 1;
-            width = measure.beyond(fitted_text(*element, row), column_width);
+            width = ColumnMeasure(*element).beyond(fitted_text(*element, row), column_width);
             for (const Element* total : totals_under(*element))
                 width = std::max(width, ColumnMeasure(*total).beyond(fitted_text(*total, row_count()), column_width));
         }
@@ -275,9 +391,9 @@ std::vector<int> RowSet::widths_beyond_columns(int row) const
     return widths;
 }
 
-void RowSet::fit_columns_to_row(int row, const std::vector<int>& before)
+void RowSet::fit_columns_to_row(int row, const QString& changed, const std::vector<int>& before)
 {
-    const std::vector<int> after = widths_beyond_columns(row);
+    const std::vector<int> after = widths_beyond_columns(row, changed);
     for (std::size_t index = 0; index < m_layout.fitting.size() && index < before.size(); ++index) {
         Layout::Fitting& fitting = m_layout.fitting[index];
         const Element* element = fitted_element(fitting);

@@ -336,6 +336,9 @@ bool Window::event(QEvent* event)
     if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_awaits_its_frame &&
         frameGeometry() != geometry()) {
         m_awaits_its_frame = false;
+        // A window that has grown to its room since it was shown grew to the room less a frame that was not known.
+        if (m_phase == Phase::shown && !isMaximized())
+            fit_controls(room());
         fit_within_frame();
     }
     return handled;

@@ -95,8 +95,10 @@ TEST_P(EachConsoleOnTheScreen, ShowsEveryColumnAndPriceOfItsFeeListWhole)
     EXPECT_THAT(painted_in(list),
                 AllOf(Contains("1249999999.99"), Contains("22499999999.82"), Contains("-100000000000.00")));
     EXPECT_THAT(cut_short_cells(list), IsEmpty());
-    if (is_wide()) { // beside the lines, the list has the room for all but the end of its 拼音码
-        EXPECT_THAT(painted_in(list), AllOf(Contains("名称"), Contains("价格")));
+    if (is_wide()) { // beside the lines, the list has the room for all its columns
+        EXPECT_THAT(painted_in(list), AllOf(Contains("名称"), Contains("价格"), Contains("拼音码")));
+        EXPECT_FALSE(scrolls_across(list));
+        EXPECT_THAT(texts_out_of_view(list), IsEmpty());
     }
     expect_whole_lines();
     screenshot(QString("%1_fee_list").arg(GetParam()));
