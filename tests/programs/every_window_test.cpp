@@ -206,6 +206,15 @@ void fill_with_longest_values(Window& window)
 
 /// Fails where an open window, with the longest values in its grids, reaches out of the screen or the frame, or shows a
 /// control or a text cut short; on a screen as wide as 1366 pixels, also where a grid must scroll across.
+/// Waits a moment for a window that has grown to be framed anew by the window manager, which answers in its own time,
+/// and to have fitted itself into the screen once it is.
+void settle_into_the_screen(Window& window)
+{
+    const QWidget& top = *window.window();
+    static_cast<void>(
+        QTest::qWaitFor([&] { return window.screen()->availableGeometry().contains(top.frameGeometry()); }, 1'000));
+}
+
 void expect_every_window_whole()
 {
     const bool is_wide = QGuiApplication::primaryScreen()->availableSize().width() >= 1366;
@@ -213,6 +222,7 @@ void expect_every_window_whole()
         SCOPED_TRACE(shown->class_name().toStdString());
         fill_with_longest_values(*shown);
         QCoreApplication::processEvents();
+        settle_into_the_screen(*shown);
         EXPECT_THAT(out_of_sight(*shown), IsEmpty());
         EXPECT_THAT(cut_texts(shown->outer()), IsEmpty());
         if (is_wide) {
@@ -239,6 +249,7 @@ void expect_every_window_whole_with_its_rows()
     for (Window* shown : open_windows()) {
         SCOPED_TRACE(shown->class_name().toStdString());
         QCoreApplication::processEvents();
+        settle_into_the_screen(*shown);
         EXPECT_THAT(out_of_sight(*shown), IsEmpty());
         EXPECT_THAT(clipped_captions(*shown), IsEmpty());
         EXPECT_THAT(grids_that_scroll_across(*shown, false), IsEmpty());

@@ -147,6 +147,8 @@ void Window::widen_preference(QWidget& control, int by)
         return;
     if (m_wanted.isValid())
         m_wanted.rwidth() += by;
+    // Grown before the window manager has framed it, it fits again once the frame is known.
+    m_awaits_its_frame = m_awaits_its_frame || (!m_sheet_border && frameGeometry() == geometry());
     if (!outer().isMaximized())
         outer().resize(outer().size().expandedTo(m_wanted).boundedTo(room()));
     fit_controls(room());

@@ -123,7 +123,7 @@ private:
 
     Kind m_kind = Kind::separate;
     Phase m_phase = Phase::opening;
-    bool m_awaits_its_frame = false; ///< shown before the window manager told of its frame
+    bool m_awaits_its_frame = false; ///< shown or grown before the window manager told of its frame
     bool m_has_close_box = true;
     bool m_has_border = true;
     bool m_takes_focus = true;
