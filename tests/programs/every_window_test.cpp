@@ -212,7 +212,7 @@ void settle_into_the_screen(Window& window)
 {
     const QWidget& top = *window.window();
     static_cast<void>(
-        QTest::qWaitFor([&] { return window.screen()->availableGeometry().contains(top.frameGeometry()); }, 1'000));
+        QTest::qWaitFor([&] { return window.screen()->availableGeometry().contains(top.frameGeometry()); }, 3'000));
 }
 
 void expect_every_window_whole()

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -147,8 +148,7 @@ void Window::widen_preference(QWidget& control, int by)
         return;
     if (m_wanted.isValid())
         m_wanted.rwidth() += by;
-    // Grown before the window manager has framed it, it fits again once the frame is known.
-    m_awaits_its_frame = m_awaits_its_frame || (!m_sheet_border && frameGeometry() == geometry());
+    await_frame();
     if (!outer().isMaximized())
         outer().resize(outer().size().expandedTo(m_wanted).boundedTo(room()));
     fit_controls(room());
@@ -196,6 +196,35 @@ void Window::arrange_for(int width)
             layout()->activate();
         }
     }
+}
+
+void Window::await_frame()
+{
+    if (m_sheet_border || frameGeometry() != geometry() || std::exchange(m_awaits_its_frame, true))
+        return;
+    // The frame comes with a move or a resize of the window, but not always: it is looked for as well.
+    auto* look = new QTimer(this);
+    look->setInterval(50);
+    QObject::connect(look, &QTimer::timeout, this, [this, look, looks = 0]() mutable {
+        constexpr int most_looks = 100; // 5 seconds: a desk without a window manager frames no window
+        take_frame_if_known();
+        if (!m_awaits_its_frame || ++looks == most_looks) {
+            m_awaits_its_frame = false;
+            look->deleteLater();
+        }
+    });
+    look->start();
+}
+
+void Window::take_frame_if_known()
+{
+    if (!m_awaits_its_frame || frameGeometry() == geometry())
+        return;
+    m_awaits_its_frame = false;
+    // A window that has grown to its room since it was shown grew to the room less a frame that was not known.
+    if (m_phase == Phase::shown && !isMaximized())
+        fit_controls(room());
+    fit_within_frame();
 }
 
 void Window::fit_within_frame()
@@ -297,7 +326,7 @@ void Window::appear()
     show();
     // The window manager's frame is known once the window shows, or soon after: a window that its frame pushes past
     // the screen fits again.
-    m_awaits_its_frame = !m_sheet_border && frameGeometry() == geometry();
+    await_frame();
     fit_within_frame();
     if (m_takes_focus)
         bring_to_front();
@@ -335,14 +364,8 @@ bool Window::event(QEvent* event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Resize && is_open())
         resized(size());
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_awaits_its_frame &&
-        frameGeometry() != geometry()) {
-        m_awaits_its_frame = false;
-        // A window that has grown to its room since it was shown grew to the room less a frame that was not known.
-        if (m_phase == Phase::shown && !isMaximized())
-            fit_controls(room());
-        fit_within_frame();
-    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        take_frame_if_known();
     return handled;
 }
 

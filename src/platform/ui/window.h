@@ -114,6 +114,10 @@ private:
     bool give_way(int shortfall);
     /// Fits a window again that the window manager's frame around it pushes past the screen.
     void fit_within_frame();
+    /// Where the window manager has not yet told of the window's frame, fits the window to the room that the frame
+    /// leaves it once it has.
+    void await_frame();
+    void take_frame_if_known();
     /// A sheet that its room once made smaller than it wants to be takes what `room` now has, with its controls at
     /// their preferred widths again where that is enough: the frame's client area grows, for instance, when the
     /// window manager maximises the frame after the sheet has opened.
