@@ -73,8 +73,10 @@ Layout named_dishes(const QString& condition, std::vector<Layout::ListColumn> co
         .read_only = true,
     };
     columns.insert(columns.end(), {{"菜品编号", 90, field("dish_dish_code")},
-                                   {"菜品名称", 150, field("dish_dish_name")},
-                                   {"菜品类别", 90, field("dish_type_typename")}});
+                                   // The dish finder opens as wide as its longest names, so that it need not
+                                   // grow on the screen once it shows.
+                                   {"菜品名称", 528, field("dish_dish_name")},
+                                   {"菜品类别", 398, field("dish_type_typename")}});
     layout.add_columns(columns);
     return layout;
 }
